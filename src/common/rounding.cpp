@@ -13,14 +13,64 @@ double RoundHalfEven(double value)
     return std::nearbyint(value);
 }
 
-double RoundHalfEven(double value, int places)
+namespace {
+
+enum class Halves { ToEven, Up };
+
+// a + b as the rounded sum and what the rounding left out.
+void TwoSum(double a, double b, double& sum, double& error)
 {
-    if (!std::isfinite(value) || places < 0) return value;
-    const double scale = std::pow(10.0, places);
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled)) return value;
-    return std::nearbyint(scaled) / scale;
+    sum = a + b;
+    const double bb = sum - a;
+    error = (a - (sum - bb)) + (b - bb);
 }
+
+// value + tail rounded to a multiple of 10^-places. The scaled value is carried as the sum
+// of two doubles, so a half is a true half and not one made by rounding the product.
+double RoundToPlaces(double value, double tail, int places, Halves halves)
+{
+    // 10^22 is the largest power of ten a double holds exactly.
+    if (!std::isfinite(value) || places < 0 || places > 22) return value;
+    const double scale = std::pow(10.0, places);
+    double scaled = value * scale;
+    // From 2^53 on a double's spacing is wider than 10^-places, so a double is its own
+    // rounded value's nearest double; far out, so is a value known a little better.
+    if (!(std::fabs(scaled) < (tail == 0 ? 0x1p53 : 0x1p100))) return value;
+    double rest = 0;
+    TwoSum(scaled, std::fma(value, scale, -scaled) + tail * scale, scaled, rest);  // exact
+
+    // scaled + rest = whole + fraction; the fraction is compared with one half by the sign of
+    // a sum of two doubles, which survives its rounding.
+    double whole = std::floor(scaled), fromHalf = 0, carried = 0;
+    if (scaled != whole) {
+        // rest lies below half the spacing of scaled, which is below 1.
+        fromHalf = (scaled - whole - 0.5) + rest;  // scaled - whole - 0.5 is exact near 0
+    } else {
+        // The fraction is all in rest: whole + carried is the whole number, perhaps past 2^53.
+        carried = std::floor(rest);
+        fromHalf = (rest - carried) - 0.5;  // rest - carried is exact, in [0, 1)
+    }
+    const bool odd = std::fmod(std::fmod(whole, 2) + std::fmod(carried, 2), 2) != 0;
+    const bool up = fromHalf > 0 || (fromHalf == 0 && (halves == Halves::Up || odd));
+    // The rounded whole number is hi + lo exactly; divided by the exact power of ten it is
+    // rounded once: q's remainder is exact, and what it lacks is far below q's last place.
+    double hi = 0, lo = 0;
+    TwoSum(whole, carried + (up ? 1 : 0), hi, lo);
+    const double q = hi / scale;
+    const double rounded = q + (std::fma(-q, scale, hi) + lo) / scale;
+    return rounded == 0 ? std::copysign(0.0, value) : rounded;
+}
+
+}  // namespace
+
+double RoundHalfEven(double value, int places) { return RoundToPlaces(value, 0, places, Halves::ToEven); }
+
+double RoundHalfEven(double value, double tail, int places)
+{
+    return RoundToPlaces(value, tail, places, Halves::ToEven);
+}
+
+double RoundHalfUp(double value, int places) { return RoundToPlaces(value, 0, places, Halves::Up); }
 
 std::optional<std::int16_t> TryRoundToInt16(double value)
 {

@@ -2,29 +2,122 @@
 
 #include "common/numbers.h"
 #include "common/rounding.h"
+#include "tools/doubledouble.h"
+#include "tools/exactsum.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace suite::tools {
 
 namespace {
 
-// The table's own constants: angles convert with this π, powers of e use this e.
-constexpr double kPi = 3.14159265358979;
-constexpr double kE = 2.71828183;
 constexpr double kInputLimit = 1e20;
 constexpr double kFactorialLimit = 170;
-// Past 700 in either direction one of e^x and e^-x leaves double range.
-constexpr double kPowerLimit = 700;
+// The largest x whose e^x is still a double (e^x rounds to the largest double or below);
+// past it in either direction one of e^x and e^-x leaves double range.
+constexpr double kPowerLimit = 0x1.62e42fefa39efp+9;  // 709.782712893384
 
 QString N(double value) { return PrintedNumberText(value); }
 
-double Round4(double value) { return RoundHalfEven(value, 4); }
-
-double Degrees(double radians) { return radians * 180 / kPi; }
+// To 4 decimals, half to even, from the value's 106 bits.
+double Round4(DoubleDouble value) { return RoundHalfEven(value.hi, value.lo, 4); }
 
 // Int(10^4 * v + 0.5) / 10^4: halves go up.
-double LogRound(double value) { return std::floor(1e4 * value + 0.5) / 1e4; }
+double LogRound(double value) { return RoundHalfUp(value, 4); }
+
+// Rounded once: x·x·x would round twice.
+double Cube(double x) { return ExactSum().Add({x, x, x}).Value().ToDouble(); }
+
+// The nearest double to the real cube root. The library's root lies within a unit in the
+// last place; the cube of the midpoint to each neighbour, taken exactly, says which side
+// the true root lies on.
+double CubeRoot(double x)
+{
+    const double magnitude = std::fabs(x);
+    double root = std::cbrt(magnitude);
+    if (root == 0 || !std::isfinite(root)) return std::copysign(root, x);
+    // Sign of (root + half)³ - magnitude, half being half the step to the neighbour.
+    auto midpointAbove = [&](double r, double neighbour) {
+        const double half = (neighbour - r) / 2;
+        return ExactSum().Add({r, r, r}).Add({r, r, half}, 3).Add({r, half, half}, 3).Add({half, half, half})
+                   .Add({magnitude}, -1).Sign();
+    };
+    for (int step = 0; step < 4; ++step) {
+        const double up = std::nextafter(root, INFINITY), down = std::nextafter(root, 0.0);
+        if (midpointAbove(root, up) < 0)
+            root = up;
+        else if (midpointAbove(root, down) > 0)
+            root = down;
+        else
+            break;
+    }
+    return std::copysign(root, x);
+}
+
+// n! for n up to 170, rounded once from the exact product (base 2^32 digits, lowest
+// first): a running product in double rounds at each step from 23! on.
+double Factorial(int n)
+{
+    std::vector<std::uint32_t> digits{1};
+    for (int i = 2; i <= n; ++i) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& d : digits) {
+            const std::uint64_t t = std::uint64_t(d) * std::uint32_t(i) + carry;
+            d = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        if (carry != 0) digits.push_back(static_cast<std::uint32_t>(carry));
+    }
+    // The top 64 bits, and whether anything below them is not zero.
+    const int top = static_cast<int>(digits.size()) - 1;
+    const int bits = 32 * top + std::bit_width(digits[top]);
+    if (bits <= 64) {
+        std::uint64_t whole = 0;
+        for (int i = top; i >= 0; --i) whole = (whole << 32) | digits[i];
+        if (bits <= 53) return static_cast<double>(whole);
+    }
+    auto bit = [&](int at) { return at >= 0 && (digits[at / 32] >> (at % 32)) & 1; };
+    std::uint64_t mantissa = 0;  // the 53 bits from the top
+    for (int at = bits - 1; at >= bits - 53; --at) mantissa = (mantissa << 1) | (bit(at) ? 1 : 0);
+    const bool half = bit(bits - 54);
+    bool below = false;
+    for (int at = bits - 55; at >= 0 && !below; --at) below = bit(at);
+    if (half && (below || (mantissa & 1))) ++mantissa;
+    return std::ldexp(static_cast<double>(mantissa), bits - 53);
+}
+
+// 180/x degrees, less whole turns, to 106 bits: for a fractional x the quotient is a
+// whole number over an odd one, and its remainder modulo 360 is taken exactly.
+DoubleDouble HalfTurnOver(double x)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(x), &exponent);
+    std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int k = 53 - exponent;  // |x| = odd / 2^k
+    while (k > 0 && odd % 2 == 0) odd /= 2, --k;
+    if (k <= 0) {
+        // A whole x: |180/x| ≤ 180, a quotient and the exact remainder of its division.
+        const double q = 180 / x;
+        return DoubleDouble(q) + std::fma(-q, x, 180) / x;
+    }
+    // 180 · 2^k / odd modulo 360: 180 · 2^k modulo 360 · odd, over odd.
+    const std::uint64_t modulus = 360 * odd;  // below 2^62
+    std::uint64_t power = 1;
+    for (int i = 0; i < k; ++i) power = (2 * power) % modulus;
+    std::uint64_t numerator = 0;
+    for (int bit = 7; bit >= 0; --bit) {  // 180 · power, bit by bit of 180
+        numerator = (2 * numerator) % modulus;
+        if ((180 >> bit) & 1) numerator = (numerator + power) % modulus;
+    }
+    const double whole = static_cast<double>(numerator / odd);  // below 360
+    const double rest = static_cast<double>(numerator % odd), divisor = static_cast<double>(odd);
+    const double quotient = rest / divisor;
+    const DoubleDouble degrees = DoubleDouble(whole) + (DoubleDouble(quotient) + std::fma(-quotient, divisor, rest) / divisor);
+    return x < 0 ? -degrees : degrees;
+}
 
 class Printer {
 public:
@@ -64,9 +157,8 @@ void SquareAndRoot(Printer& p, double x)
 void CubeAndRoot(Printer& p, double x)
 {
     p.Colour(0xFF80FF);
-    p.Line(N(x) + QStringLiteral("的立方=") + N(x * x * x));
-    const double root = x > 0 ? std::pow(x, 1.0 / 3) : -std::pow(-x, 1.0 / 3);
-    p.Line(N(x) + QStringLiteral("的立方根=") + N(root));
+    p.Line(N(x) + QStringLiteral("的立方=") + N(Cube(x)));
+    p.Line(N(x) + QStringLiteral("的立方根=") + N(CubeRoot(x)));
 }
 
 void Logarithms(Printer& p, double x)
@@ -75,22 +167,21 @@ void Logarithms(Printer& p, double x)
     if (x > 0) {
         const double ln = std::log(x);
         p.Line(QStringLiteral(" ln(") + N(x) + QStringLiteral(")=") + N(LogRound(ln)) +
-               QStringLiteral(" lg(") + N(x) + QStringLiteral(")=") + N(LogRound(ln / std::log(10.0))));
+               QStringLiteral(" lg(") + N(x) + QStringLiteral(")=") + N(LogRound(std::log10(x))));
     } else {
         p.Line(QStringLiteral("负数和0没有对数！负数和0没有对数！"));
     }
 }
 
-void Factorial(Printer& p, double x)
+void FactorialLine(Printer& p, double x)
 {
     p.Colour(0x80C0FF);
     if (x > kFactorialLimit) {
         p.Line(N(x) + QStringLiteral("的阶乘太大!"));
         return;
     }
-    double f = 1;
-    for (int i = 1; i <= x; ++i) f *= i;
-    p.Line(N(x) + QStringLiteral(" ! =") + N(f));
+    // The product stops at the whole part; below 1 it is empty.
+    p.Line(N(x) + QStringLiteral(" ! =") + N(Factorial(x < 1 ? 0 : static_cast<int>(x))));
 }
 
 void PowersOfE(Printer& p, double x)
@@ -100,8 +191,8 @@ void PowersOfE(Printer& p, double x)
         p.Line(QStringLiteral(" e^") + N(x) + QStringLiteral(" 和 e^-") + N(x) + QStringLiteral("幂太大!"));
         return;
     }
-    p.Line(QStringLiteral(" e^") + N(x) + QStringLiteral("=") + N(Round4(std::pow(kE, x))) +
-           QStringLiteral("e^-") + N(x) + QStringLiteral("=") + N(Round4(std::pow(kE, -x))));
+    p.Line(QStringLiteral(" e^") + N(x) + QStringLiteral("=") + N(Round4(Exp(x))) + QStringLiteral("e^-") + N(x) +
+           QStringLiteral("=") + N(Round4(Exp(-x))));
 }
 
 void ChordCoefficient(Printer& p, double x)
@@ -111,29 +202,27 @@ void ChordCoefficient(Printer& p, double x)
         p.Line(QStringLiteral("0不能等分圆周!"));
         return;
     }
-    // 90 - 180/x degrees; for a tiny x the angle is past double range and has no cosine.
-    const double radians = kPi * ((90 * x - 180) / x) / 180;
-    if (!std::isfinite(radians)) {
-        p.Line(N(x) + QStringLiteral("不能等分圆周!"));
-        return;
-    }
-    p.Line(N(x) + QStringLiteral("等分圆周直径系数 k=") + N(Round4(std::cos(radians))));
+    // The cosine of 90 - 180/x degrees is the sine of 180/x degrees.
+    p.Line(N(x) + QStringLiteral("等分圆周直径系数 k=") + N(Round4(SinCosDegrees(HalfTurnOver(x)).sin)));
 }
 
 void Trigonometry(Printer& p, double x)
 {
     p.Colour(0xFFFF00);
-    const double theta = x * kPi / 180;
-    const double sin = std::sin(theta), cos = std::cos(theta), tan = std::tan(theta);
-    const double sinR = Round4(sin), cosR = Round4(cos), tanR = Round4(tan);
+    const auto [sin, cos] = SinCosDegrees(x);
+    const double sinR = Round4(sin), cosR = Round4(cos);
     const QString nx = N(x);
     p.Line(QStringLiteral(" sin") + nx + QStringLiteral(" =") + N(sinR) + QStringLiteral(" cos") + nx +
            QStringLiteral(" =") + N(cosR));
 
+    // (x - 90)/180 is a whole number exactly where x lies on 90 + 180k, which the exact
+    // remainder tells even where x - 90 would round.
+    const bool noTangent = std::fabs(std::fmod(x, 180)) == 90;
+    const double tanR = noTangent ? 0 : Round4(sin / cos);
     QString line = QStringLiteral(" tan") + nx;
-    line += IsWhole((x - 90) / 180) ? QStringLiteral(" 不存在!") : QStringLiteral(" =") + N(tanR);
+    line += noTangent ? QStringLiteral(" 不存在!") : QStringLiteral(" =") + N(tanR);
     line += QStringLiteral(" cot") + nx;
-    line += tanR == 0 ? QStringLiteral(" 不存在!") : QStringLiteral(" =") + N(Round4(1 / tan));
+    line += !noTangent && tanR == 0 ? QStringLiteral(" 不存在!") : QStringLiteral(" =") + N(Round4(cos / sin));
     p.Line(line);
 
     line = QStringLiteral(" sec") + nx;
@@ -148,11 +237,12 @@ void InverseTrigonometry(Printer& p, double x)
     p.Colour(0xFF8080);
     const QString nx = N(x);
     const double rest = 1 - x * x;
-    p.Line(QStringLiteral(" arctan(") + nx + QStringLiteral(")=") + N(Degrees(std::atan(x))));
+    const DoubleDouble side = Sqrt(DoubleDouble(1) - DoubleDouble(x) * x);  // cosine of the arcsine
+    p.Line(QStringLiteral(" arctan(") + nx + QStringLiteral(")=") + N(AtanDegrees(x, 1).hi));
 
     if (rest > 0)
         p.Line(QStringLiteral(" arcsin(") + nx + QStringLiteral(")=") +
-               N(Degrees(std::atan(x / std::sqrt(rest)))));
+               N(AtanDegrees(x, side).hi));
     else if (x == 1)
         p.Line(QStringLiteral(" arcsin(") + nx + QStringLiteral(")=90"));
     else if (x == -1)
@@ -161,9 +251,8 @@ void InverseTrigonometry(Printer& p, double x)
         p.Line(nx + QStringLiteral("不在反正弦函数定义域内!"));
 
     if (rest >= 0 && x != 0) {
-        double angle = Degrees(std::atan(std::sqrt(rest) / x));
-        if (x < 0) angle += 180;
-        p.Line(QStringLiteral(" arccos(") + nx + QStringLiteral(")=") + N(angle));
+        // The angle from 0 to 180 degrees whose cosine is x.
+        p.Line(QStringLiteral(" arccos(") + nx + QStringLiteral(")=") + N(AtanDegrees(side, x).hi));
     } else if (x == 0) {
         p.Line(QStringLiteral(" arccos(") + nx + QStringLiteral(")=90"));
     } else {
@@ -187,7 +276,7 @@ std::vector<TableLine> FunctionTableLines(double x)
     SquareAndRoot(p, x);
     CubeAndRoot(p, x);
     Logarithms(p, x);
-    Factorial(p, x);
+    FactorialLine(p, x);
     PowersOfE(p, x);
     ChordCoefficient(p, x);
     p.Colour(0x404040);

@@ -1,0 +1,146 @@
+#include "tools/doubledouble.h"
+
+#include <cmath>
+
+namespace suite::tools {
+
+namespace {
+
+// Exact sums and products of two doubles: the rounded result and what the rounding left out.
+DoubleDouble TwoSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+DoubleDouble FastTwoSum(double a, double b)  // |a| ≥ |b|
+{
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+DoubleDouble TwoProduct(double a, double b)
+{
+    const double p = a * b;
+    return {p, std::fma(a, b, -p)};
+}
+
+DoubleDouble Scaled(DoubleDouble a, int exponent)
+{
+    return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+}
+
+// The constants to 106 bits.
+const DoubleDouble kLn2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+const DoubleDouble kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+const DoubleDouble kRadiansPerDegree{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62};
+const DoubleDouble kDegreesPerRadian{0x1.ca5dc1a63c1f8p+5, -0x1.1e7ab456405f9p-49};
+
+// Sine and cosine of |a| ≤ about π/4 radians by their series; the 29th power of π/4 over
+// 29! lies below 2^-110.
+SineCosine SinCosReduced(DoubleDouble a)
+{
+    const DoubleDouble z = a * a;
+    DoubleDouble s = 1, c = 1;
+    for (int n = 29; n >= 3; n -= 2) s = DoubleDouble(1) - s * z / (double(n - 1) * n);
+    for (int n = 28; n >= 2; n -= 2) c = DoubleDouble(1) - c * z / (double(n - 1) * n);
+    return {a * s, c};
+}
+
+// The turn a quarter q further on: q is taken modulo 4.
+SineCosine TurnedBy(SineCosine sc, double quarters)
+{
+    switch (((static_cast<int>(std::fmod(quarters, 4)) % 4) + 4) % 4) {
+    case 1: return {sc.cos, -sc.sin};
+    case 2: return {-sc.sin, -sc.cos};
+    case 3: return {-sc.cos, sc.sin};
+    default: return sc;
+    }
+}
+
+}  // namespace
+
+DoubleDouble operator-(DoubleDouble a) { return {-a.hi, -a.lo}; }
+
+DoubleDouble operator+(DoubleDouble a, DoubleDouble b)
+{
+    DoubleDouble s = TwoSum(a.hi, b.hi);
+    const DoubleDouble t = TwoSum(a.lo, b.lo);
+    s.lo += t.hi;
+    s = FastTwoSum(s.hi, s.lo);
+    s.lo += t.lo;
+    return FastTwoSum(s.hi, s.lo);
+}
+
+DoubleDouble operator-(DoubleDouble a, DoubleDouble b) { return a + (-b); }
+
+DoubleDouble operator*(DoubleDouble a, DoubleDouble b)
+{
+    DoubleDouble p = TwoProduct(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    return FastTwoSum(p.hi, p.lo);
+}
+
+DoubleDouble operator/(DoubleDouble a, DoubleDouble b)
+{
+    // Three quotient digits of a double each, every remainder worked out to 106 bits.
+    const double q1 = a.hi / b.hi;
+    DoubleDouble r = a - b * q1;
+    const double q2 = r.hi / b.hi;
+    r = r - b * q2;
+    const double q3 = r.hi / b.hi;
+    return FastTwoSum(q1, q2) + q3;
+}
+
+DoubleDouble Sqrt(DoubleDouble a)
+{
+    if (a.hi <= 0) return 0;
+    const double s = std::sqrt(a.hi);
+    // One Newton step from the double root: s + (a - s²) / 2s.
+    const DoubleDouble r = a - TwoProduct(s, s);
+    return FastTwoSum(s, r.hi / (2 * s));
+}
+
+DoubleDouble Exp(double x)
+{
+    // e^x = 2^k e^r with |r| ≤ ln2 / 2, r worked out exactly enough; e^r from the series of
+    // e^(r/1024) - 1, squared ten times as u -> 2u + u² to keep the small part's digits.
+    const double k = std::nearbyint(x / kLn2.hi);
+    const DoubleDouble r = Scaled(DoubleDouble(x) - kLn2 * k, -10);
+    DoubleDouble u = 0;
+    for (int n = 10; n >= 1; --n) u = (u + 1) * r / double(n);
+    for (int i = 0; i < 10; ++i) u = u * 2 + u * u;
+    return Scaled(u + 1, static_cast<int>(k));
+}
+
+SineCosine SinCosDegrees(DoubleDouble degrees)
+{
+    // Whole turns and quarter turns come off exactly in degrees: fmod is exact, and so is the
+    // difference of the remainder and a multiple of 90 near it. A tail wider than that (a
+    // huge angle's) is folded in the same way.
+    double quarters = 0;
+    DoubleDouble rest = degrees;
+    for (int pass = 0; pass < 3 && !(std::fabs(rest.hi) <= 45); ++pass) {
+        const double turn = std::fmod(rest.hi, 360);
+        const double q = std::nearbyint(turn / 90);
+        quarters += q;
+        rest = DoubleDouble(turn - 90 * q) + rest.lo;
+    }
+    return TurnedBy(SinCosReduced(rest * kRadiansPerDegree), quarters);
+}
+
+DoubleDouble AtanDegrees(DoubleDouble y, DoubleDouble x)
+{
+    if (y.hi == 0) return x.hi < 0 ? 180 : 0;
+    // The library's angle, within a unit or so of its last place, and the rest of the way:
+    // tan(θ - θ0) = (y cos θ0 - x sin θ0) / (x cos θ0 + y sin θ0), so small that it is its
+    // own arctangent.
+    const double theta0 = std::atan2(y.hi, x.hi);
+    const double q = std::nearbyint(theta0 / kHalfPi.hi);
+    const SineCosine sc = TurnedBy(SinCosReduced(DoubleDouble(theta0) - kHalfPi * q), q);
+    const DoubleDouble step = (y * sc.cos - x * sc.sin) / (x * sc.cos + y * sc.sin);
+    return (DoubleDouble(theta0) + step) * kDegreesPerRadian;
+}
+
+}  // namespace suite::tools
