@@ -1,5 +1,7 @@
 #include "rounding.h"
 
+#include "common/doubledouble.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -17,14 +19,6 @@ namespace {
 
 enum class Halves { ToEven, Up };
 
-// a + b as the rounded sum and what the rounding left out.
-void TwoSum(double a, double b, double& sum, double& error)
-{
-    sum = a + b;
-    const double bb = sum - a;
-    error = (a - (sum - bb)) + (b - bb);
-}
-
 // value + tail rounded to a multiple of 10^-places. The scaled value is carried as the sum
 // of two doubles, so a half is a true half and not one made by rounding the product.
 double RoundToPlaces(double value, double tail, int places, Halves halves)
@@ -36,8 +30,9 @@ double RoundToPlaces(double value, double tail, int places, Halves halves)
     // From 2^53 on a double's spacing is wider than 10^-places, so a double is its own
     // rounded value's nearest double; far out, so is a value known a little better.
     if (!(std::fabs(scaled) < (tail == 0 ? 0x1p53 : 0x1p100))) return value;
-    double rest = 0;
-    TwoSum(scaled, std::fma(value, scale, -scaled) + tail * scale, scaled, rest);  // exact
+    const DoubleDouble exact = TwoSum(scaled, std::fma(value, scale, -scaled) + tail * scale);
+    scaled = exact.hi;
+    double rest = exact.lo;
 
     // scaled + rest = whole + fraction; the fraction is compared with one half by the sign of
     // a sum of two doubles, which survives its rounding.
@@ -54,11 +49,10 @@ double RoundToPlaces(double value, double tail, int places, Halves halves)
     const bool up = fromHalf > 0 || (fromHalf == 0 && (halves == Halves::Up || odd));
     // The rounded whole number is hi + lo exactly; divided by the exact power of ten it is
     // rounded once: q's remainder is exact, and what it lacks is far below q's last place.
-    double hi = 0, lo = 0;
-    TwoSum(whole, carried + (up ? 1 : 0), hi, lo);
-    const double q = hi / scale;
-    const double rounded = q + (std::fma(-q, scale, hi) + lo) / scale;
-    return rounded == 0 ? std::copysign(0.0, value) : rounded;
+    const DoubleDouble rounded = TwoSum(whole, carried + (up ? 1 : 0));
+    const double q = rounded.hi / scale;
+    const double result = q + (std::fma(-q, scale, rounded.hi) + rounded.lo) / scale;
+    return result == 0 ? std::copysign(0.0, value) : result;
 }
 
 }  // namespace

@@ -2,13 +2,10 @@
 
 #include "common/numbers.h"
 #include "common/rounding.h"
-#include "tools/doubledouble.h"
-#include "tools/exactsum.h"
+#include "tools/precisefunctions.h"
+#include "tools/tablevalues.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 namespace suite::tools {
 
@@ -27,97 +24,6 @@ double Round4(DoubleDouble value) { return RoundHalfEven(value.hi, value.lo, 4);
 
 // Int(10^4 * v + 0.5) / 10^4: halves go up.
 double LogRound(double value) { return RoundHalfUp(value, 4); }
-
-// Rounded once: x·x·x would round twice.
-double Cube(double x) { return ExactSum().Add({x, x, x}).Value().ToDouble(); }
-
-// The nearest double to the real cube root. The library's root lies within a unit in the
-// last place; the cube of the midpoint to each neighbour, taken exactly, says which side
-// the true root lies on.
-double CubeRoot(double x)
-{
-    const double magnitude = std::fabs(x);
-    double root = std::cbrt(magnitude);
-    if (root == 0 || !std::isfinite(root)) return std::copysign(root, x);
-    // Sign of (root + half)³ - magnitude, half being half the step to the neighbour.
-    auto midpointAbove = [&](double r, double neighbour) {
-        const double half = (neighbour - r) / 2;
-        return ExactSum().Add({r, r, r}).Add({r, r, half}, 3).Add({r, half, half}, 3).Add({half, half, half})
-                   .Add({magnitude}, -1).Sign();
-    };
-    for (int step = 0; step < 4; ++step) {
-        const double up = std::nextafter(root, INFINITY), down = std::nextafter(root, 0.0);
-        if (midpointAbove(root, up) < 0)
-            root = up;
-        else if (midpointAbove(root, down) > 0)
-            root = down;
-        else
-            break;
-    }
-    return std::copysign(root, x);
-}
-
-// n! for n up to 170, rounded once from the exact product (base 2^32 digits, lowest
-// first): a running product in double rounds at each step from 23! on.
-double Factorial(int n)
-{
-    std::vector<std::uint32_t> digits{1};
-    for (int i = 2; i <= n; ++i) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& d : digits) {
-            const std::uint64_t t = std::uint64_t(d) * std::uint32_t(i) + carry;
-            d = static_cast<std::uint32_t>(t);
-            carry = t >> 32;
-        }
-        if (carry != 0) digits.push_back(static_cast<std::uint32_t>(carry));
-    }
-    // The top 64 bits, and whether anything below them is not zero.
-    const int top = static_cast<int>(digits.size()) - 1;
-    const int bits = 32 * top + std::bit_width(digits[top]);
-    if (bits <= 64) {
-        std::uint64_t whole = 0;
-        for (int i = top; i >= 0; --i) whole = (whole << 32) | digits[i];
-        if (bits <= 53) return static_cast<double>(whole);
-    }
-    auto bit = [&](int at) { return at >= 0 && (digits[at / 32] >> (at % 32)) & 1; };
-    std::uint64_t mantissa = 0;  // the 53 bits from the top
-    for (int at = bits - 1; at >= bits - 53; --at) mantissa = (mantissa << 1) | (bit(at) ? 1 : 0);
-    const bool half = bit(bits - 54);
-    bool below = false;
-    for (int at = bits - 55; at >= 0 && !below; --at) below = bit(at);
-    if (half && (below || (mantissa & 1))) ++mantissa;
-    return std::ldexp(static_cast<double>(mantissa), bits - 53);
-}
-
-// 180/x degrees, less whole turns, to 106 bits: for a fractional x the quotient is a
-// whole number over an odd one, and its remainder modulo 360 is taken exactly.
-DoubleDouble HalfTurnOver(double x)
-{
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(x), &exponent);
-    std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int k = 53 - exponent;  // |x| = odd / 2^k
-    while (k > 0 && odd % 2 == 0) odd /= 2, --k;
-    if (k <= 0) {
-        // A whole x: |180/x| ≤ 180, a quotient and the exact remainder of its division.
-        const double q = 180 / x;
-        return DoubleDouble(q) + std::fma(-q, x, 180) / x;
-    }
-    // 180 · 2^k / odd modulo 360: 180 · 2^k modulo 360 · odd, over odd.
-    const std::uint64_t modulus = 360 * odd;  // below 2^62
-    std::uint64_t power = 1;
-    for (int i = 0; i < k; ++i) power = (2 * power) % modulus;
-    std::uint64_t numerator = 0;
-    for (int bit = 7; bit >= 0; --bit) {  // 180 · power, bit by bit of 180
-        numerator = (2 * numerator) % modulus;
-        if ((180 >> bit) & 1) numerator = (numerator + power) % modulus;
-    }
-    const double whole = static_cast<double>(numerator / odd);  // below 360
-    const double rest = static_cast<double>(numerator % odd), divisor = static_cast<double>(odd);
-    const double quotient = rest / divisor;
-    const DoubleDouble degrees = DoubleDouble(whole) + (DoubleDouble(quotient) + std::fma(-quotient, divisor, rest) / divisor);
-    return x < 0 ? -degrees : degrees;
-}
 
 class Printer {
 public:
@@ -203,7 +109,7 @@ void ChordCoefficient(Printer& p, double x)
         return;
     }
     // The cosine of 90 - 180/x degrees is the sine of 180/x degrees.
-    p.Line(N(x) + QStringLiteral("等分圆周直径系数 k=") + N(Round4(SinCosDegrees(HalfTurnOver(x)).sin)));
+    p.Line(N(x) + QStringLiteral("等分圆周直径系数 k=") + N(Round4(ChordSine(x))));
 }
 
 void Trigonometry(Printer& p, double x)

@@ -19,7 +19,7 @@ TEST(Rounding, HalfGoesToTheEvenNeighbour)
         EXPECT_EQ(RoundToInt16(c.value), c.whole) << c.value;
         EXPECT_EQ(RoundToInt32(c.value), c.whole) << c.value;
     }
-    EXPECT_EQ(RoundHalfEven(36.865, 2), 36.86);  // 36.865 is held just below the half
+    EXPECT_EQ(RoundHalfEven(36.865, 2), 36.87);  // 36.865 is held just above the half
     EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
     EXPECT_EQ(RoundHalfEven(0.375, 2), 0.38);
     EXPECT_EQ(RoundHalfEven(97.1809, 2), 97.18);

@@ -1,30 +1,10 @@
-#include "tools/doubledouble.h"
+#include "tools/precisefunctions.h"
 
 #include <cmath>
 
 namespace suite::tools {
 
 namespace {
-
-// Exact sums and products of two doubles: the rounded result and what the rounding left out.
-DoubleDouble TwoSum(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-DoubleDouble FastTwoSum(double a, double b)  // |a| ≥ |b|
-{
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
-DoubleDouble TwoProduct(double a, double b)
-{
-    const double p = a * b;
-    return {p, std::fma(a, b, -p)};
-}
 
 DoubleDouble Scaled(DoubleDouble a, int exponent)
 {
@@ -60,47 +40,6 @@ SineCosine TurnedBy(SineCosine sc, double quarters)
 }
 
 }  // namespace
-
-DoubleDouble operator-(DoubleDouble a) { return {-a.hi, -a.lo}; }
-
-DoubleDouble operator+(DoubleDouble a, DoubleDouble b)
-{
-    DoubleDouble s = TwoSum(a.hi, b.hi);
-    const DoubleDouble t = TwoSum(a.lo, b.lo);
-    s.lo += t.hi;
-    s = FastTwoSum(s.hi, s.lo);
-    s.lo += t.lo;
-    return FastTwoSum(s.hi, s.lo);
-}
-
-DoubleDouble operator-(DoubleDouble a, DoubleDouble b) { return a + (-b); }
-
-DoubleDouble operator*(DoubleDouble a, DoubleDouble b)
-{
-    DoubleDouble p = TwoProduct(a.hi, b.hi);
-    p.lo += a.hi * b.lo + a.lo * b.hi;
-    return FastTwoSum(p.hi, p.lo);
-}
-
-DoubleDouble operator/(DoubleDouble a, DoubleDouble b)
-{
-    // Three quotient digits of a double each, every remainder worked out to 106 bits.
-    const double q1 = a.hi / b.hi;
-    DoubleDouble r = a - b * q1;
-    const double q2 = r.hi / b.hi;
-    r = r - b * q2;
-    const double q3 = r.hi / b.hi;
-    return FastTwoSum(q1, q2) + q3;
-}
-
-DoubleDouble Sqrt(DoubleDouble a)
-{
-    if (a.hi <= 0) return 0;
-    const double s = std::sqrt(a.hi);
-    // One Newton step from the double root: s + (a - s²) / 2s.
-    const DoubleDouble r = a - TwoProduct(s, s);
-    return FastTwoSum(s, r.hi / (2 * s));
-}
 
 DoubleDouble Exp(double x)
 {
