@@ -38,8 +38,10 @@ double RoundToPlaces(double value, double tail, int places, Halves halves)
     // a sum of two doubles, which survives its rounding.
     double whole = std::floor(scaled), fromHalf = 0, carried = 0;
     if (scaled != whole) {
-        // rest lies below half the spacing of scaled, which is below 1.
-        fromHalf = (scaled - whole - 0.5) + rest;  // scaled - whole - 0.5 is exact near 0
+        // rest lies below half the spacing of scaled, which is below 1. Near the half,
+        // scaled and whole + 0.5 lie within a factor of 2 and their difference is exact;
+        // elsewhere it is at least 1/4 and rest cannot turn its sign.
+        fromHalf = (scaled - (whole + 0.5)) + rest;
     } else {
         // The fraction is all in rest: whole + carried is the whole number, perhaps past 2^53.
         carried = std::floor(rest);

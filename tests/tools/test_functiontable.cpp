@@ -151,6 +151,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "       1 /  2.2250738585072E-308 = 4.49423283715579E+307 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The true values, worked out to 400 bits and written as the table writes them: where the
+// double arithmetic of the plain formulas (a rounded π or e, x·x·x, a running product, a
+// scaled rounding) would change a digit shown.
+INSTANTIATE_TEST_SUITE_P(
+    TrueValues, FunctionTableEdge,
+    ::testing::Values(
+        EdgeCase{"ArccosOfAHalfIsSixty", "0.5", kArccos, " arccos( 0.5 )= 60 "},
+        EdgeCase{"ArcsinNearSixty", "0.866025403784439", kArcsin, " arcsin( 0.866025403784439 )= 60 "},
+        EdgeCase{"ArcsinOfAHalfIsThirty", "0.5", kArcsin, " arcsin( 0.5 )= 30 "},
+        EdgeCase{"ArctanOfOneIsFortyFive", "1", kArctan, " arctan( 1 )= 45 "},
+        EdgeCase{"ArccosNearMinusOne", "-0.9999999999999999", kArccos, " arccos(-1 )= 179.999999146226 "},
+        EdgeCase{"PowersOfTen", "10", kPowersOfE, " e^ 10 = 22026.4658 e^- 10 = 0 "},
+        EdgeCase{"PowersOfTwenty", "20", kPowersOfE, " e^ 20 = 485165195.4098 e^- 20 = 0 "},
+        EdgeCase{"PowersOfFortyFive", "45", kPowersOfE, " e^ 45 = 3.49342710574851E+19 e^- 45 = 0 "},
+        EdgeCase{"CubeRoundedOnce", "57.7087", kCube, " 57.7087 的立方= 192186.940571598 "},
+        EdgeCase{"CubeRootOfAPowerOfTen", "1E+15", kCubeRoot, " 1E+15 的立方根= 100000 "},
+        EdgeCase{"CubeRootOfMinus27", "-27", kCubeRoot, "-27 的立方根=-3 "},
+        EdgeCase{"FactorialOf23", "23", kFactorial, " 23  ! = 2.5852016738885E+22 "},
+        EdgeCase{"FactorialOf100", "100", kFactorial, " 100  ! = 9.33262154439442E+157 "},
+        EdgeCase{"CommonLogarithmOfAThousand", "1000", kLogarithms, " ln( 1000 )= 6.9078  lg( 1000 )= 3 "},
+        EdgeCase{"SineOfThirtyIsAHalf", "30", kSineCosine, " sin 30  = 0.5  cos 30  = 0.866 "},
+        EdgeCase{"TangentOfFortyFiveIsOne", "45", kTangentCotangent, " tan 45  = 1  cot 45  = 1 "},
+        EdgeCase{"SecantOfSixtyIsTwo", "60", kSecantCosecant, " sec 60  = 2  csc 60  = 1.1547 "},
+        EdgeCase{"TangentOf270DoesNotExist", "270", kTangentCotangent, " tan 270  不存在! cot 270  = 0 "},
+        // Near a pole every digit of the angle counts: the double read from 1350.000000001 lies
+        // 9.99989e-10 degrees past 1350, and the tangent is minus the reciprocal of that in
+        // radians; a rounded π moves the angle by 2.4e-14 radians, the 4th digit.
+        EdgeCase{"TangentNearAPole", "1350.000000001", kTangentCotangent,
+                 " tan 1350.000000001  =-57296385445.3151  cot 1350.000000001  = 0 "},
+        EdgeCase{"TangentJustPast90", "90.0000000000608", kTangentCotangent,
+                 " tan 90.0000000000608  =-942457234926.585  cot 90.0000000000608  = 0 "},
+        // 7061001840658.37454 to 4 decimals is .3745, whose nearest double is written .37.
+        EdgeCase{"TangentJustBeforeMinus90", "-90.00000000000811", kTangentCotangent,
+                 " tan-90.0000000000081  = 7061001840658.37  cot-90.0000000000081  = 0 "},
+        // 10^20 degrees is 100 degrees and many turns; 10^20 - 90 rounds to 10^20.
+        EdgeCase{"TangentOfAHugeAngleIsOfItsRemainder", "1E+20", kTangentCotangent,
+                 " tan 1E+20  =-5.6713  cot 1E+20  =-0.1763 "},
+        EdgeCase{"SineOfAHugeAngle", "1E+20", kSineCosine, " sin 1E+20  =-0.9848  cos 1E+20  = 0.1736 "},
+        EdgeCase{"ChordOfSix", "6", kChord, " 6 等分圆周直径系数 k= 0.5 "},
+        EdgeCase{"ChordOfATenth", "0.1", kChord, " 0.1 等分圆周直径系数 k= 0 "},
+        EdgeCase{"ChordOfATinyNumberTurnsExactly", "3E-200", kChord, " 3E-200 等分圆周直径系数 k=-0.9817 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FunctionTable, MagnitudesPastTheInputLimitGiveOnlyTheBigNumberLine)
 {
     const double inf = std::numeric_limits<double>::infinity();
