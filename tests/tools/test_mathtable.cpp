@@ -147,6 +147,34 @@ TEST_F(MathtableTest, EveryKeystrokeReprintsTheTable)
     }
 }
 
+struct TypedCase {
+    const char* typed;
+    int line;  // of the sixteen printed
+    QString printed;
+};
+
+class MathtableTypedTest : public MathtableTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// Typed key by key as a learner looks a value up: each line holds the true value to the
+// last digit it shows.
+TEST_P(MathtableTypedTest, PrintsTheTrueValue)
+{
+    OpenTable();
+    QTest::keyClicks(Text1(), QString::fromLatin1(GetParam().typed));
+    ASSERT_EQ(Printed().size(), 16);
+    EXPECT_EQ(Printed()[GetParam().line], GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LookUps, MathtableTypedTest,
+    ::testing::Values(TypedCase{"0.5", 15, " arccos( 0.5 )= 60 "},
+                      TypedCase{"10", 7, " e^ 10 = 22026.4658 e^- 10 = 0 "},
+                      TypedCase{"-705", 7, " e^-705 = 0 e^--705 = 1.50525383306319E+306 "},
+                      TypedCase{"57.7087", 3, " 57.7087 的立方= 192186.940571598 "},
+                      TypedCase{"1E+15", 4, " 1E+15 的立方根= 100000 "},
+                      TypedCase{"1350.000000001", 11, " tan 1350.000000001  =-57296385445.3151  cot 1350.000000001  = 0 "},
+                      TypedCase{"170", 6, " 170  ! = 7.257415615308E+306 "}));
+
 TEST_F(MathtableTest, ABigNumberKeepsTheColourTheTableLeft)
 {
     OpenTable();
