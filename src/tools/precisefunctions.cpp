@@ -1,6 +1,7 @@
 #include "tools/precisefunctions.h"
 
 #include <cmath>
+#include <limits>
 
 namespace suite::tools {
 
@@ -9,6 +10,20 @@ namespace {
 DoubleDouble Scaled(DoubleDouble a, int exponent)
 {
     return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+}
+
+// The nearest double to a · 2^exponent (exponent < 0). Among the subnormal numbers the
+// scaled hi rounds once more, to their coarser spacing, and what it left out, with lo, decides
+// whether the neighbour is nearer.
+double ScaledDown(DoubleDouble a, int exponent)
+{
+    double r = std::ldexp(a.hi, exponent);
+    if (std::fabs(r) >= std::numeric_limits<double>::min()) return r;  // exact
+    const double half = std::ldexp(1.0, -1075 - exponent);  // half the spacing, scaled back
+    const double left = (a.hi - std::ldexp(r, -exponent)) + a.lo;
+    if (left > half) r = std::nextafter(r, INFINITY);
+    if (left < -half) r = std::nextafter(r, -INFINITY);
+    return r;
 }
 
 // The constants to 106 bits.
@@ -72,6 +87,12 @@ SineCosine SinCosDegrees(DoubleDouble degrees)
 DoubleDouble AtanDegrees(DoubleDouble y, DoubleDouble x)
 {
     if (y.hi == 0) return x.hi < 0 ? 180 : 0;
+    // An angle so small that it is its own tangent, to far more than 106 bits; worked out
+    // scaled up, so that no step loses digits below the normal range.
+    if (x.hi > 0 && std::fabs(y.hi) < 0x1p-600 * x.hi) {
+        constexpr int kScale = 600;
+        return ScaledDown(Scaled(y, kScale) / x * kDegreesPerRadian, -kScale);
+    }
     // The library's angle, within a unit or so of its last place, and the rest of the way:
     // tan(θ - θ0) = (y cos θ0 - x sin θ0) / (x cos θ0 + y sin θ0), so small that it is its
     // own arctangent.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace suite::tools {
@@ -76,36 +77,59 @@ DoubleDouble HalfTurnOver(double x)
     return x < 0 ? -degrees : degrees;
 }
 
+// The nearest double to a value ≥ 0 of which `candidate` lies within a few units in the
+// last place: midpointSign(r, half) is the sign of (the function at r + half) - the target,
+// worked out exactly, for the midpoint r + half to a neighbour of r.
+template <class MidpointSign>
+double NearestByMidpoints(double candidate, MidpointSign midpointSign)
+{
+    for (int step = 0; step < 4; ++step) {
+        const double up = std::nextafter(candidate, INFINITY), down = std::nextafter(candidate, 0.0);
+        if (midpointSign(candidate, WideDouble(up - candidate) * 0.5) < 0)
+            candidate = up;
+        else if (candidate > 0 && midpointSign(candidate, -(WideDouble(candidate - down) * 0.5)) > 0)
+            candidate = down;
+        else
+            break;
+    }
+    return candidate;
+}
+
 }  // namespace
 
-double Cube(double x) { return ExactSum().Add({x, x, x}).Value().ToDouble(); }
+double Cube(double x)
+{
+    const double magnitude = std::fabs(x);
+    // The exact cube rounded to 53 bits, then once more where it falls among the subnormal
+    // numbers with fewer bits: there the neighbours decide by the exact cube.
+    const double cube = ExactSum().Add({magnitude, magnitude, magnitude}).Value().ToDouble();
+    if (cube >= std::numeric_limits<double>::min()) return std::copysign(cube, x);
+    return std::copysign(NearestByMidpoints(cube, [&](WideDouble r, WideDouble half) {
+                             return ExactSum().Add({r}).Add({half}).Add({magnitude, magnitude, magnitude}, -1).Sign();
+                         }),
+                         x);
+}
 
 double CubeRoot(double x)
 {
     const double magnitude = std::fabs(x);
-    double root = std::cbrt(magnitude);
+    const double root = std::cbrt(magnitude);  // within a unit in the last place
     if (root == 0 || !std::isfinite(root)) return std::copysign(root, x);
-    // Sign of (root + half)³ - magnitude, half being half the step to the neighbour.
-    auto midpointAbove = [&](double r, double neighbour) {
-        const double half = (neighbour - r) / 2;
-        return ExactSum().Add({r, r, r}).Add({r, r, half}, 3).Add({r, half, half}, 3).Add({half, half, half})
-                   .Add({magnitude}, -1).Sign();
-    };
-    for (int step = 0; step < 4; ++step) {
-        const double up = std::nextafter(root, INFINITY), down = std::nextafter(root, 0.0);
-        if (midpointAbove(root, up) < 0)
-            root = up;
-        else if (midpointAbove(root, down) > 0)
-            root = down;
-        else
-            break;
-    }
-    return std::copysign(root, x);
+    return std::copysign(NearestByMidpoints(root, [&](WideDouble r, WideDouble half) {
+                             return ExactSum()
+                                 .Add({r, r, r})
+                                 .Add({r, r, half}, 3)
+                                 .Add({r, half, half}, 3)
+                                 .Add({half, half, half})
+                                 .Add({magnitude}, -1)
+                                 .Sign();
+                         }),
+                         x);
 }
 
-// n! rounded once from the exact product (base 2^32 digits, lowest first).
 double Factorial(int n)
 {
+    // Worked out once, for every n the table takes.
     static const std::array<double, 171> table = [] {
         std::array<double, 171> t{};
         for (int i = 0; i <= 170; ++i) t[i] = ExactFactorial(i);

@@ -84,7 +84,8 @@ TEST(FunctionTableProperty, CubeAndCubeRoot)
 {
     Draw draw(20001);
     for (int i = 0; i < kCases; ++i) {
-        const double x = i % 2 == 0 ? draw.Typed(6, 6) : draw.Magnitude(-102, 20);
+        // Down to where the cube falls among the subnormal numbers and below them.
+        const double x = i % 2 == 0 ? draw.Typed(6, 6) : draw.Magnitude(i % 4 == 1 ? -112 : -102, 20);
         const Quad q = x;
         ASSERT_EQ(Text(Cube(x)), Text(Nearest(q * q * q))) << Of(x);
         ASSERT_EQ(Text(CubeRoot(x)), Text(Nearest(x < 0 ? -cbrtq(-q) : cbrtq(q)))) << Of(x);
@@ -187,7 +188,7 @@ TEST(FunctionTableProperty, InverseTrigonometryInDegrees)
         case 0: x = draw.Typed(0, 8); break;
         case 1: x = draw.Uniform(1); break;
         case 2: x = draw.Signed(1 - std::pow(10.0, -16 * draw.Unit())); break;
-        default: x = draw.Magnitude(-300, 20);
+        default: x = draw.Magnitude(-323.5, 20);  // down among the subnormal numbers
         }
         ASSERT_EQ(Text(AtanDegrees(x, 1).hi), Text(Nearest(atanq(x) * degrees))) << Of(x);
         if (std::fabs(x) >= 1) continue;
