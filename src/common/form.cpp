@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -143,9 +145,17 @@ void Form::showEvent(QShowEvent* event)
             }
         }
     }
-    // A window that keeps its size offers no grip to change it.
-    if (auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+    // A window that keeps its size offers no grip to change it; the room the grip takes
+    // stays, so the clock keeps off the window's edge as in every other window.
+    if (auto* bar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         bar->setSizeGripEnabled(!HasFixedBorder());
+        QStyleOption grip;
+        grip.initFrom(bar);
+        const int spacing = bar->layout() ? std::max(bar->layout()->spacing(), 0) : 0;
+        const int room =
+            bar->style()->sizeFromContents(QStyle::CT_SizeGrip, &grip, QSize(13, 13), bar).width() + spacing;
+        bar->setContentsMargins(0, 0, HasFixedBorder() ? room : 0, 0);
+    }
     QMainWindow::showEvent(event);
 }
 

@@ -3,8 +3,10 @@
 // programs, the per-user settings store and ending the program. Windows receive a Platform
 // at construction and never reach these through globals; tests pass fakes.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QWidget;
 
@@ -63,11 +65,17 @@ public:
 // Per-user settings: application title, section, key to text.
 class SettingsStore {
 public:
+    using Values = QList<std::pair<QString, QString>>;  // key, text
     virtual ~SettingsStore() = default;
     virtual QString Get(const QString& app, const QString& section, const QString& key,
                         const QString& defaultValue) = 0;
-    virtual void Save(const QString& app, const QString& section, const QString& key,
-                      const QString& value) = 0;
+    // Stores the keys of one section together: a record that belongs together (a window's
+    // place and size) is found afterwards all old or all new, never mixed.
+    virtual void SaveAll(const QString& app, const QString& section, const Values& values) = 0;
+    void Save(const QString& app, const QString& section, const QString& key, const QString& value)
+    {
+        SaveAll(app, section, {{key, value}});
+    }
 };
 
 // Ends the whole program at once. Callers return straight after asking.

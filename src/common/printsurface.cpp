@@ -130,36 +130,70 @@ int PrintSurface::LongestLineWidth() const
     return widest;
 }
 
-QRect PrintSurface::CharacterRect(int offset) const
+std::vector<PrintSurface::Row> PrintSurface::Rows() const
 {
+    std::vector<Row> rows;
     int start = 0, y = 0;
     for (const Line& line : lines_) {
         const QFontMetrics metrics(line.font, this);
-        // A line's own characters and the line feed after it, which has no width.
-        if (offset >= start && offset <= start + line.text.size()) {
-            const int column = offset - start;
-            const int x = metrics.horizontalAdvance(line.text.left(column));
-            const int width = column < line.text.size() ? metrics.horizontalAdvance(line.text.at(column)) : 0;
-            return {x, y, std::max(width, 1), metrics.height()};
-        }
+        // A line wider than the surface goes on below rather than out of view: broken after
+        // a blank where one is in reach, else where the row is full.
+        int from = 0;
+        do {
+            int to = int(line.text.size());
+            if (metrics.horizontalAdvance(line.text.mid(from)) > width()) {
+                to = from + 1;
+                while (to < line.text.size() && metrics.horizontalAdvance(line.text.mid(from, to + 1 - from)) <= width())
+                    ++to;
+                const int blank = int(line.text.lastIndexOf(QLatin1Char(' '), to - 1));
+                if (blank >= from && blank + 1 < to && blank + 1 > from) to = blank + 1;
+            }
+            rows.push_back({&line, start, from, to - from, y});
+            y += metrics.height();
+            from = to;
+        } while (from < line.text.size());
         start += int(line.text.size()) + 1;
-        y += metrics.height();
+    }
+    return rows;
+}
+
+int PrintSurface::PrintedHeight() const
+{
+    const std::vector<Row> rows = Rows();
+    return rows.empty() ? 0 : rows.back().y + QFontMetrics(rows.back().line->font, this).height();
+}
+
+QRect PrintSurface::CharacterRect(int offset) const
+{
+    const std::vector<Row> rows = Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const bool lastOfLine = i + 1 == rows.size() || rows[i + 1].line != row.line;
+        // A row's own characters, and on a line's last row the line feed after it, which
+        // has no width.
+        const int column = offset - row.lineStart - row.from;
+        if (column >= 0 && (column < row.length || (lastOfLine && column == row.length))) {
+            const QFontMetrics metrics(row.line->font, this);
+            const QString text = row.line->text.mid(row.from, row.length);
+            const int x = metrics.horizontalAdvance(text.left(column));
+            const int width = column < row.length ? metrics.horizontalAdvance(text.at(column)) : 0;
+            return {x, row.y, std::max(width, 1), metrics.height()};
+        }
     }
     return {};
 }
 
 int PrintSurface::OffsetAt(const QPoint& point) const
 {
-    int start = 0, y = 0;
-    for (const Line& line : lines_) {
-        const QFontMetrics metrics(line.font, this);
-        if (point.y() >= y && point.y() < y + metrics.height()) {
-            for (int column = 0; column < line.text.size(); ++column)
-                if (point.x() < metrics.horizontalAdvance(line.text.left(column + 1))) return point.x() < 0 ? -1 : start + column;
+    for (const Row& row : Rows()) {
+        const QFontMetrics metrics(row.line->font, this);
+        if (point.y() >= row.y && point.y() < row.y + metrics.height()) {
+            const QString text = row.line->text.mid(row.from, row.length);
+            for (int column = 0; column < text.size(); ++column)
+                if (point.x() < metrics.horizontalAdvance(text.left(column + 1)))
+                    return point.x() < 0 ? -1 : row.lineStart + row.from + column;
             return -1;
         }
-        start += int(line.text.size()) + 1;
-        y += metrics.height();
     }
     return -1;
 }
@@ -167,13 +201,11 @@ int PrintSurface::OffsetAt(const QPoint& point) const
 void PrintSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    int y = 0;
-    for (const Line& line : lines_) {
-        painter.setFont(line.font);
-        painter.setPen(line.color);
-        const QFontMetrics metrics(line.font, this);
-        painter.drawText(0, y + metrics.ascent(), line.text);
-        y += metrics.height();
+    for (const Row& row : Rows()) {
+        painter.setFont(row.line->font);
+        painter.setPen(row.line->color);
+        painter.drawText(0, row.y + QFontMetrics(row.line->font, this).ascent(),
+                         row.line->text.mid(row.from, row.length));
     }
 }
 

@@ -31,8 +31,11 @@ public:
 
     // The printed lines in print order, a line feed between two.
     QString Text() const;
-    // The width of the widest printed line, in pixels.
+    // The width of the widest printed line, in pixels, on one row.
     int LongestLineWidth() const;
+    // The height of the printed lines, rows that a line wider than the surface goes on to
+    // included.
+    int PrintedHeight() const;
     // Where a character of the text lies on the surface, and which character lies at a
     // point of it (-1: none); offsets count as in Text().
     QRect CharacterRect(int offset) const;
@@ -47,6 +50,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A printed line as it stands on the surface: one row, or several where it is wider
+    // than the surface.
+    struct Row {
+        const Line* line;
+        int lineStart;  // offset of the line in Text()
+        int from;       // of its characters, the row's first
+        int length;
+        int y;
+    };
+    std::vector<Row> Rows() const;
     void LinesChanged();
     void AnnounceLines();
     std::vector<Line> lines_;

@@ -155,8 +155,7 @@ QString QtSettingsStore::Get(const QString& app, const QString& section, const Q
     return ini::Value(*contents, section + '/' + key).value_or(defaultValue);
 }
 
-void QtSettingsStore::Save(const QString& app, const QString& section, const QString& key,
-                           const QString& value)
+void QtSettingsStore::SaveAll(const QString& app, const QString& section, const Values& values)
 {
     const QString file = FileName(app);
     std::optional<QByteArray> contents = ReadRegularFile(file, kSettingsFileLimit + 1);
@@ -169,7 +168,9 @@ void QtSettingsStore::Save(const QString& app, const QString& section, const QSt
     }
     // Not a settings file of ours: rewriting its start would lose the rest.
     if (contents->size() > kSettingsFileLimit) return;
-    ReplaceFile(file, ini::WithValue(*contents, section + '/' + key, value));
+    QByteArray updated = *contents;
+    for (const auto& [key, value] : values) updated = ini::WithValue(updated, section + '/' + key, value);
+    ReplaceFile(file, updated);
 }
 
 void QtProgramControl::EndProgram()

@@ -64,8 +64,8 @@ public:
 
     QString Get(const QString& app, const QString& section, const QString& key,
                 const QString& defaultValue) override;
-    void Save(const QString& app, const QString& section, const QString& key,
-              const QString& value) override;
+    // One replacement of the file for all the values.
+    void SaveAll(const QString& app, const QString& section, const Values& values) override;
 
 private:
     QString folder_;

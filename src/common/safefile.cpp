@@ -5,8 +5,14 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -104,11 +110,19 @@ void SyncFolder(const QString& path)
     if (folder) ::fsync(folder.get());
 }
 
+// Our fresh files beside `path` are named ".<name>.<pid>.<random>", the pid that of the
+// writer, which holds a lock on the file for as long as it writes it.
+QByteArray TempPrefix(const QString& path)
+{
+    return '.' + QFile::encodeName(QFileInfo(path).fileName()) + '.';
+}
+
+QByteArray Folder(const QString& path) { return QFile::encodeName(QFileInfo(path).path()); }
+
 // A fresh file beside `path`, made by us alone: it cannot be a link or anyone else's file.
 Fd CreateTemp(const QString& path, QByteArray& name)
 {
-    const QFileInfo info(path);
-    const QByteArray prefix = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName()) + '.';
+    const QByteArray prefix = Folder(path) + '/' + TempPrefix(path) + QByteArray::number(::getpid()) + '.';
     Fd fd;
     Step(WriteStep::CreateTemp, [&] {
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -119,7 +133,49 @@ Fd CreateTemp(const QString& path, QByteArray& name)
         }
         return bool(fd);
     });
+    // Should the lock not take, the file still reads as a live writer's: its pid is alive.
+    if (fd) ::flock(fd.get(), LOCK_EX | LOCK_NB);
     return fd;
+}
+
+// The writer's pid in the name of one of our fresh files beside a file; 0 for any other name.
+pid_t TempOwner(const QByteArray& entry, const QByteArray& prefix)
+{
+    if (!entry.startsWith(prefix)) return 0;
+    const qsizetype dot = entry.indexOf('.', prefix.size());
+    if (dot < 0 || dot + 1 == entry.size()) return 0;
+    for (qsizetype i = dot + 1; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return 0;
+    bool ok = false;
+    const qlonglong pid = entry.mid(prefix.size(), dot - prefix.size()).toLongLong(&ok);
+    const bool digitsOnly = std::all_of(entry.begin() + prefix.size(), entry.begin() + dot,
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    return ok && digitsOnly && pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+// Removes what writes of `path` killed half-way left beside it: a fresh file of ours whose
+// writer is gone. Its pid names no process (or is ours, and our writes take turns), and no
+// one holds its lock, so not even a writer whose pids we cannot see is still at it.
+void RemoveStaleTemps(const QString& path)
+{
+    const QByteArray folder = Folder(path);
+    const QByteArray prefix = TempPrefix(path);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        const pid_t owner = TempOwner(entryName, prefix);
+        if (owner == 0) continue;
+        if (owner != ::getpid() && (::kill(owner, 0) == 0 || errno != ESRCH)) continue;
+        const QByteArray name = folder + '/' + entryName;
+        struct stat seen;
+        if (::lstat(name.constData(), &seen) != 0 || !S_ISREG(seen.st_mode)) continue;
+        const Fd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened;
+        if (!fd || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &opened) != 0) continue;
+        if (opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino) ::unlink(name.constData());
+    }
+    ::closedir(dir);
 }
 
 // Rewrites a regular file in a folder that takes no new file. It is never cut before the new
@@ -163,7 +219,10 @@ bool Replace(const QString& path, const QByteArray& bytes)
         return false;
     }
     // Brenvale rewrites the same value at every start; a rewrite costs a sync to disk.
-    if (regular && ReadRegularFile(path, bytes.size() + 1) == bytes) return true;
+    if (regular && ReadRegularFile(path, bytes.size() + 1) == bytes) {
+        RemoveStaleTemps(path);
+        return true;
+    }
     // A file closed to writing (a choice a teacher locked) keeps its content, as opening it
     // for writing would find; the rename below would not ask.
     if (regular && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) return false;
@@ -188,6 +247,7 @@ bool Replace(const QString& path, const QByteArray& bytes)
         return false;
     }
     SyncFolder(path);
+    RemoveStaleTemps(path);
     return true;
 }
 
@@ -206,6 +266,9 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit)
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
+    // One write at a time: a fresh file of ours that no write holds is then one left behind.
+    static std::mutex turns;
+    const std::lock_guard<std::mutex> turn(turns);
     try {
         return Replace(path, bytes);
     } catch (const Killed&) {

@@ -20,7 +20,9 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit);
 // Where the folder takes no new file, an existing regular file is rewritten in place without
 // being emptied first, so a kill leaves the old content or the new one followed by blank lines.
 // Anything but a regular file, a link or nothing in the file's place is not written. A file
-// that already holds exactly `bytes` is left untouched.
+// that already holds exactly `bytes` is left untouched. A write that succeeds removes the
+// fresh files that writes of `path` killed half-way left beside it; one still being written,
+// by this program or another, stays.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The steps of a write, in order: the fresh file beside the old one, then, where the folder

@@ -1,5 +1,7 @@
 #include "suitestyle.h"
 
+#include "textlines.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -50,6 +52,20 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     // Option buttons and other controls that ask for a focus frame get the same mark.
     if (element == PE_FrameFocusRect) DrawFocusMark(painter, *option, option->rect);
+}
+
+void SuiteStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                              bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    // A text with a mnemonic underline is a one-line caption.
+    if (!(flags & Qt::TextWordWrap) || (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic))) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole) painter->setPen(palette.color(textRole));
+    DrawWrappedText(painter, rect, flags, text);
+    painter->restore();
 }
 
 }  // namespace suite

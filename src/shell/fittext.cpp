@@ -1,6 +1,7 @@
 #include "shell/fittext.h"
 
 #include "common/fonts.h"
+#include "common/textlines.h"
 
 #include <QLabel>
 
@@ -9,7 +10,8 @@ namespace suite::shell {
 void FitWrappedText(QLabel* label, const QString& face, double points, double smallest)
 {
     label->setFont(NamedFont(face, points));
-    while (points - 0.75 >= smallest && label->heightForWidth(label->width()) > label->height()) {
+    while (points - 0.75 >= smallest &&
+           WrappedTextHeight(label->font(), label->width(), label->text()) > label->height()) {
         points -= 0.75;
         label->setFont(NamedFont(face, points));
     }

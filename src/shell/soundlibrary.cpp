@@ -1,5 +1,7 @@
 #include "shell/soundlibrary.h"
 
+#include "shell/elfcheck.h"
+
 #include <QFileInfo>
 
 namespace suite::shell {
@@ -11,14 +13,18 @@ constexpr char kFactory[] = "brenvale_new_cue_player";
 
 QString SoundModuleLoad::BesideProgram()
 {
-    // QLibrary adds the platform's prefix and suffix (libbrenvalesound.so). The program's
-    // folder is read from the kernel, as applicationDirPath does once the application exists.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/brenvalesound");
+    // The program's folder is read from the kernel, as applicationDirPath does once the
+    // application exists.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/libbrenvalesound.so");
 }
 
 SoundModuleLoad::SoundModuleLoad(const QString& modulePath) : module_(modulePath)
 {
-    loader_ = std::thread([this] { module_.load(); });
+    // A damaged module would take the program down in the loader: sound is optional, so
+    // such a module leaves the program silent instead.
+    loader_ = std::thread([this, modulePath] {
+        if (IsWholeSharedObject(modulePath)) module_.load();
+    });
 }
 
 SoundModuleLoad::~SoundModuleLoad()

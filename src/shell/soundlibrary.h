@@ -19,6 +19,8 @@ class SoundModuleLoad {
 public:
     // The module beside the program, found without the application object.
     static QString BesideProgram();
+    // `modulePath` names the module's file; one that is not a whole shared object (cut
+    // short, empty) is never loaded.
     explicit SoundModuleLoad(const QString& modulePath);
     ~SoundModuleLoad();
     SoundModuleLoad(const SoundModuleLoad&) = delete;

@@ -2,6 +2,7 @@
 
 #include "common/colour.h"
 #include "common/fonts.h"
+#include "common/textlines.h"
 #include "common/twips.h"
 #include "shell/pictures.h"
 #include "shell/shelltexts.h"
@@ -70,6 +71,7 @@ ZaibanForm::ZaibanForm()
     SetClientSizeTwips(4680, 3195);
 
     Text1 = new QPlainTextEdit(Client());
+    KeepLinesApart(Text1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,7 @@
 #include "shell/wrapbutton.h"
 
+#include "common/textlines.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -15,7 +17,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButton, option);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                              QPalette::ButtonText));
-    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    DrawWrappedText(&p, rect().adjusted(6, 4, -6, -4), Qt::AlignCenter, caption);
 }
 
 }  // namespace suite::shell

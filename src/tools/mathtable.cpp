@@ -169,20 +169,48 @@ void MathtableForm::Text1_Change()
         surface_->Print(line.text);
     }
     FitLongestLine();
+    FitRows();
 }
 
 void MathtableForm::FitLongestLine()
 {
     // A line past the right edge widens the window to it, so that no value ends out of
     // view; the lines stay where they are, and a window that is already wide enough
-    // (maximised, or widened by the learner) keeps its size.
+    // (maximised, or widened by the learner) keeps its size. No wider than the screen: a
+    // line longer than that goes on below on the surface.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    const int missing = surface_->LongestLineWidth() - surface_->width();
-    if (missing <= 0) return;
-    // Kept on the screen: a right edge that would leave it moves the window left.
-    const int over = screen() ? frameGeometry().right() + missing - screen()->availableGeometry().right() : 0;
-    if (over > 0) move(std::max(screen()->availableGeometry().left(), x() - over), y());
-    resize(width() + missing, height());
+    Grow(surface_->LongestLineWidth() - surface_->width(), 0);
+}
+
+void MathtableForm::FitRows()
+{
+    // The rows a line too long for the screen goes on to push the input row down by as
+    // much; the window grows to keep it in view, unless already tall enough.
+    constexpr int kInputRowTop = 5460, kRestoreTop = 5940;
+    const int overflow = std::max(0, surface_->PrintedHeight() - TwipsToPixels(kInputRowTop));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Text1, Command1, Command2, Command3, Command4})
+        w->move(w->x(), TwipsToPixels(kInputRowTop) + overflow);
+    Command5->move(Command5->x(), TwipsToPixels(kRestoreTop) + overflow);
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    Grow(0, TwipsToPixels(kClientHeight) + overflow - Client()->height());
+}
+
+void MathtableForm::Grow(int wider, int taller)
+{
+    if (screen()) {
+        // No larger than the screen, and kept on it: an edge that would leave it moves the
+        // window back.
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        wider = std::min(wider, available.width() - frame.width());
+        taller = std::min(taller, available.height() - frame.height());
+        const int overRight = frame.right() + std::max(wider, 0) - available.right();
+        const int overBottom = frame.bottom() + std::max(taller, 0) - available.bottom();
+        if (overRight > 0 || overBottom > 0)
+            move(overRight > 0 ? std::max(available.left(), x() - overRight) : x(),
+                 overBottom > 0 ? std::max(available.top(), y() - overBottom) : y());
+    }
+    if (wider > 0 || taller > 0) resize(width() + std::max(wider, 0), height() + std::max(taller, 0));
 }
 
 void MathtableForm::Command1_Click()

@@ -54,6 +54,9 @@ public slots:
 private:
     void Maximize();
     void FitLongestLine();
+    void FitRows();
+    // Grows the window by as much as the screen leaves room for.
+    void Grow(int wider, int taller);
 
     Platform& platform_;
     std::function<void()> showTools_;

@@ -7,6 +7,7 @@
 #include "common/placement.h"
 #include "common/random.h"
 #include "common/rounding.h"
+#include "common/textlines.h"
 #include "common/twips.h"
 #include "tools/guessrules.h"
 #include "tools/numberguesstexts.h"
@@ -140,6 +141,7 @@ void NumberguessForm::BuildControls()
     SetDefaultButton(Command2);
 
     Text7 = new QPlainTextEdit(c);
+    KeepLinesApart(Text7);
     Text7->setObjectName(QStringLiteral("Text7"));
     Text7->setGeometry(TwipsRect(360, 3600, 6480, 1440));
     Text7->setFont(NamedFont(kFace, 10.5));

@@ -2,6 +2,7 @@
 #include "common/windowkit.h"
 #include "common/twips.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QWidget>
@@ -57,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(TitleBars, FormSize,
                                            SizeCase{"no_maximise", TitleBar::NoMaximize, true},
                                            SizeCase{"no_control_box", TitleBar::NoControlBox, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The clock panel keeps off the window's right edge by the room a size grip takes, whether
+// the window has the grip or keeps its size without one.
+TEST(FormSize, TheClockKeepsOffTheRightEdgeWithOrWithoutAGrip)
+{
+    const auto gap = [](bool fixed) {
+        Form form;
+        if (fixed) form.SetNoMaximize();
+        form.SetClientSizeTwips(6600, 4860);
+        QStatusBar* bar = form.AddDateTimeStatusBar();
+        form.show();
+        QCoreApplication::processEvents();
+        const QWidget* clock = bar->findChild<QWidget*>(QStringLiteral("sbTime"));
+        return bar->width() - 1 - clock->geometry().right();
+    };
+    const int withGrip = gap(false);
+    EXPECT_GE(withGrip, 10);
+    EXPECT_NEAR(gap(true), withGrip, 1);
+}
 
 struct PlaceCase {
     const char* name;

@@ -8,10 +8,16 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace suite;
@@ -226,6 +232,77 @@ TEST_F(SafeFileTest, AStepThatFailsOrIsCutShortLeavesTheOldFileAsItWas)
             // A program killed leaves its half-made file beside; a failure clears up after itself.
             if (outcome == StepOutcome::NoSpace) { EXPECT_EQ(Entries("prog"), QStringList{"pref"}); }
         }
+    }
+}
+
+// A pid that no process has: that of a child that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(SafeFileTest, AWriteRemovesWhatKilledWritesLeftBesideAndKeepsWhatIsBeingWritten)
+{
+    const QByteArray ended = QByteArray::number(EndedProcess());
+    const QByteArray running = QByteArray::number(::getppid());
+    const QByteArray self = QByteArray::number(::getpid());
+    const struct {
+        QByteArray name;
+        bool locked;  // by a writer still at it, whose pid may be out of our sight
+        bool removed;
+    } cases[] = {
+        {".pref." + ended + ".k3x9", false, true},
+        {".pref." + self + ".k3x9", false, true},  // an earlier run with our pid
+        {".pref." + running + ".k3x9", false, false},
+        {".pref." + ended + ".q7", true, false},
+        {".pref." + self + ".q7", true, false},
+        // Not of our naming, or not a file of ours.
+        {".pref.k3x9", false, false},
+        {".pref." + ended, false, false},
+        {".pref." + ended + ".", false, false},
+        {".pref." + ended + ".a-b", false, false},
+        {".pref.+" + ended + ".k3x9", false, false},
+        {".prefs." + ended + ".k3x9", false, false},
+        {"pref." + ended + ".k3x9", false, false},
+        {".other." + ended + ".k3x9", false, false},
+    };
+    std::vector<std::unique_ptr<QFile>> held;
+    for (const auto& c : cases) {
+        const QString name = "prog/" + QString::fromLatin1(c.name);
+        Put(name, "half");
+        if (c.locked) {
+            held.push_back(std::make_unique<QFile>(name));
+            ASSERT_TRUE(held.back()->open(QIODevice::ReadOnly));
+            ASSERT_EQ(::flock(held.back()->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    // A folder and a link of our naming are no files of ours.
+    ASSERT_TRUE(QDir().mkdir("prog/.pref." + QString::fromLatin1(ended) + ".dir"));
+    Put("outside/target", kOld);
+    ASSERT_TRUE(QFile::link("../outside/target", "prog/.pref." + QString::fromLatin1(ended) + ".lnk"));
+    // A write killed half-way leaves its fresh file too.
+    Put(kFile, kOld);
+    {
+        const WriteFaults faults{{WriteStep::Rename, StepOutcome::Die}};
+        EXPECT_FALSE(ReplaceFile(kFile, kNew));
+    }
+    const QStringList before = Entries("prog");
+    ASSERT_EQ(before.size(), std::size(cases) + 4);
+
+    // So does a write that finds the content already there.
+    for (const QByteArray& content : {kOld, kNew}) {
+        SCOPED_TRACE(content.constData());
+        ASSERT_TRUE(ReplaceFile(kFile, content));
+        EXPECT_EQ(Bytes(kFile), content);
+        for (const auto& c : cases)
+            EXPECT_EQ(Entries("prog").contains(QString::fromLatin1(c.name)), !c.removed) << c.name.constData();
+        EXPECT_EQ(Entries("prog").size(), std::count_if(std::begin(cases), std::end(cases),
+                                                        [](const auto& c) { return !c.removed; }) + 3);
+        EXPECT_EQ(Bytes("outside/target"), kOld);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "common/printsurface.h"
 #include "common/windowkit.h"
 #include "testkit/accessibility.h"
+#include "testkit/drawntext.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -476,6 +477,44 @@ TEST(PrintSurface, EachCharacterIsFoundWhereItIsPainted)
     }
     EXPECT_GT(text->characterRect(3).top(), text->characterRect(0).top()) << "the second line lies lower";
     EXPECT_EQ(text->offsetAtPoint(surface.mapToGlobal(QPoint(250, 90))), -1);
+}
+
+// A line wider than the surface goes on below, broken after a blank where one is in reach
+// and anywhere in a run without one; every row ends within the surface, one font height
+// below the last, and each character is still found where it is painted.
+TEST(PrintSurface, ALineWiderThanTheSurfaceGoesOnBelow)
+{
+    PrintSurface surface;
+    surface.resize(160, 300);
+    surface.show();
+    const QStringList printed{" e^-123456789012345 =0  e^--123456789012345 =4.46E+53 ", "-1234567890123456789012345",
+                              " 1 "};
+    for (const QString& line : printed) surface.Print(line);
+    const QFontMetrics metrics(surface.Lines().front().font, &surface);
+    ASSERT_GT(surface.LongestLineWidth(), 2 * surface.width());
+
+    const std::vector<suite::testing::DrawnText> rows = suite::testing::DrawnTexts(&surface);
+    ASSERT_GT(rows.size(), printed.size());
+    QString joined;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].text.toStdString());
+        EXPECT_EQ(rows[i].baseline.x(), 0);
+        EXPECT_LE(metrics.horizontalAdvance(rows[i].text), surface.width());
+        if (i > 0) EXPECT_GE(rows[i].baseline.y() - rows[i - 1].baseline.y(), metrics.height());
+        joined += rows[i].text;
+    }
+    EXPECT_EQ(joined, printed.join(QString()));
+    EXPECT_TRUE(rows[0].text.endsWith(QLatin1Char(' '))) << "broken after a blank";
+    EXPECT_EQ(surface.PrintedHeight(), int(rows.size()) * metrics.height());
+
+    QAccessibleTextInterface* text = TextOf(&surface);
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        if (text->text(offset, offset + 1) == "\n") continue;
+        const QRect rect = surface.CharacterRect(offset);
+        EXPECT_LE(rect.right(), surface.width()) << offset;
+        EXPECT_EQ(surface.OffsetAt(rect.center()), offset) << offset;
+    }
 }
 
 TEST(PrintSurface, AReprintIsAnnouncedOnceAfterTheHandler)

@@ -41,10 +41,9 @@ QString MemorySettings::Get(const QString& app, const QString& section, const QS
     return values.value(Key(app, section, key), defaultValue);
 }
 
-void MemorySettings::Save(const QString& app, const QString& section, const QString& key,
-                          const QString& value)
+void MemorySettings::SaveAll(const QString& app, const QString& section, const Values& saved)
 {
-    values.insert(Key(app, section, key), value);
+    for (const auto& [key, value] : saved) values.insert(Key(app, section, key), value);
 }
 
 }  // namespace suite::testing

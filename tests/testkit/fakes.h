@@ -102,8 +102,7 @@ class MemorySettings final : public SettingsStore {
 public:
     QString Get(const QString& app, const QString& section, const QString& key,
                 const QString& defaultValue) override;
-    void Save(const QString& app, const QString& section, const QString& key,
-              const QString& value) override;
+    void SaveAll(const QString& app, const QString& section, const Values& values) override;
     static QString Key(const QString& app, const QString& section, const QString& key)
     {
         return app + '/' + section + '/' + key;

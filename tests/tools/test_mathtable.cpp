@@ -4,6 +4,8 @@
 #include "fakes.h"
 #include "printing.h"
 #include "tools/mathtable.h"
+#include "common/twips.h"
+#include "drawntext.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -341,6 +343,40 @@ TEST_F(MathtableTest, ALongLineWidensTheWindowToEndInView)
     QTest::keyClicks(Text1(), "2");
     QCoreApplication::processEvents();
     EXPECT_EQ(w->width(), widened);
+}
+
+// A line longer than the screen is wide (here in a print face large enough that the table's
+// lines outrun the test screen, as they do on a small or scaled one) goes on below: the
+// window widens only as far as the screen allows, every row ends in view, and the input
+// row moves down below the table.
+TEST_F(MathtableTest, ALineLongerThanTheScreenGoesOnBelow)
+{
+    MathtableForm* w = OpenTable();
+    const QRect available = w->screen()->availableGeometry();
+    w->Surface()->SetPrintFont(NamedFont("Arial Narrow", 30, true));
+    Text1()->selectAll();
+    QTest::keyClicks(Text1(), "-123456789012345");
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->Surface()->LongestLineWidth(), available.width());
+
+    EXPECT_LE(w->frameGeometry().width(), available.width());
+    EXPECT_TRUE(available.contains(w->frameGeometry()));
+    const std::vector<suite::testing::DrawnText> rows = suite::testing::DrawnTexts(w->Surface());
+    ASSERT_GT(rows.size(), Printed().size());
+    for (const suite::testing::DrawnText& run : rows)
+        EXPECT_LE(run.baseline.x() + QFontMetrics(run.font, w->Surface()).horizontalAdvance(run.text),
+                  w->Surface()->width()) << run.text.toStdString();
+    const std::vector<qreal> baselines = suite::testing::Baselines(rows);
+    for (size_t i = 1; i < baselines.size(); ++i)
+        EXPECT_GE(baselines[i] - baselines[i - 1], QFontMetrics(w->Surface()->Lines().front().font).height());
+    for (const char* below : {"Text1", "Command1", "Command4"})
+        EXPECT_GE(Control<QWidget>(below)->y(), w->Surface()->PrintedHeight()) << below;
+
+    // Back to a table that fits, the input row is where it was designed.
+    w->Surface()->SetPrintFont(NamedFont("Arial Narrow", 14.25, true));
+    Text1()->selectAll();
+    QTest::keyClicks(Text1(), "2");
+    EXPECT_EQ(Text1()->geometry(), TwipsRect(120, 5460, 2535, 375));
 }
 
 TEST(MathtableFont, ThePrintFaceIsNarrowWithAChineseFaceAfterIt)

@@ -4,6 +4,7 @@
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
+#include "common/textlines.h"
 #include "common/twips.h"
 #include "placement.h"
 #include "sequences.h"
@@ -66,6 +67,7 @@ frmMain::frmMain(Platform& platform, QWidget* parent)
     }
 
     Text12 = new QPlainTextEdit(Client());
+    KeepLinesApart(Text12);
     Text12->setObjectName(QStringLiteral("Text12"));
     Text12->setAccessibleName(QStringLiteral("预览"));
     // Tab moves on to "清除预览", as from every other box; the preview holds no tabs.

@@ -42,14 +42,14 @@ Placement ReadPlacement(SettingsStore& settings, const QString& app)
 
 void SavePlacement(SettingsStore& settings, const QString& app, const Placement& p)
 {
-    const auto save = [&](const char* key, int twips) {
-        settings.Save(app, kSection, QString::fromLatin1(key),
-                      NumberTextSingle(static_cast<float>(twips)));
-    };
-    save("MainLeft", p.left);
-    save("MainTop", p.top);
-    save("MainWidth", p.width);
-    save("MainHeight", p.height);
+    const auto text = [](int twips) { return NumberTextSingle(static_cast<float>(twips)); };
+    // One write for the four: a window's place and size from two different closes would
+    // open it somewhere neither left it.
+    settings.SaveAll(app, kSection,
+                     {{QStringLiteral("MainLeft"), text(p.left)},
+                      {QStringLiteral("MainTop"), text(p.top)},
+                      {QStringLiteral("MainWidth"), text(p.width)},
+                      {QStringLiteral("MainHeight"), text(p.height)}});
 }
 
 Placement FromPixels(const QRect& pixels, const Placement& applied)

@@ -2,6 +2,8 @@
 #include "calculators/dorvix/placement.h"
 #include "calculators/dorvix/sequences.h"
 #include "common/colour.h"
+#include "common/qtplatform.h"
+#include "common/safefile.h"
 #include "common/twips.h"
 #include "testkit/fakes.h"
 #include "testkit/accessibility.h"
@@ -12,8 +14,10 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -367,6 +371,44 @@ TEST(PlacementStore, SavesSinglePrecisionTextUnderTheProgramsName)
     EXPECT_EQ(store.values.value(MemorySettings::Key("Dorvix", "Settings", "MainTop")), "-30");
     EXPECT_EQ(store.values.value(MemorySettings::Key("Dorvix", "Settings", "MainWidth")), "19200");
     EXPECT_EQ(store.values.value(MemorySettings::Key("Dorvix", "Settings", "MainHeight")), "13050");
+}
+
+// A kill before any step of saving the placement, in a folder that takes new files and in
+// one that does not, leaves the four values all as they were or all new.
+TEST(PlacementStore, AKillWhileSavingLeavesTheWholeRecordOldOrNew)
+{
+    const Placement before{1200, 1300, 7000, 7100};
+    const Placement after{2400, 2500, 8000, 8100};
+    for (const bool closedFolder : {false, true}) {
+        bool finished = false;
+        for (int kill = 0; !finished; ++kill) {
+            SCOPED_TRACE(::testing::Message() << (closedFolder ? "in place" : "fresh file") << ", kill at " << kill);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            QtSettingsStore store(dir.path());
+            SavePlacement(store, "Dorvix", before);
+            std::vector<WriteStep> seen;
+            // Killed, the program takes no further step.
+            SetWriteStepHook([&](WriteStep step) {
+                seen.push_back(step);
+                if (int(seen.size()) > kill) return StepOutcome::Die;
+                if (closedFolder && step == WriteStep::CreateTemp) return StepOutcome::NoAccess;
+                return StepOutcome::Proceed;
+            });
+            SavePlacement(store, "Dorvix", after);
+            SetWriteStepHook({});
+            finished = int(seen.size()) <= kill;
+            const Placement read = ReadPlacement(store, "Dorvix");
+            EXPECT_TRUE(read == before || read == after)
+                << read.left << " " << read.top << " " << read.width << " " << read.height;
+            if (finished) {
+                EXPECT_EQ(read, after);
+                // One replacement of the file: one rename, or one rewrite in place.
+                const WriteStep last = closedFolder ? WriteStep::SyncTruncated : WriteStep::Rename;
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), last), 1);
+            }
+        }
+    }
 }
 
 TEST(PlacementScreens, TitleBarMustBeReachable)
