@@ -15,6 +15,9 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <random>
+#include "common/numbers.h"
 #include <memory>
 
 namespace tobrask {
@@ -106,12 +109,30 @@ const CountCase kCounts[] = {
     {"permutations_negative_m", "-2", "3", Pick::Permutation, "1"},
     {"combinations_negative_m", "-2", "3", Pick::Combination, "1"},
     {"twenty_factorial", "20", "20", Pick::Permutation, "2.43290200817664E+18"},
-    // Counted down from 170, as the loop multiplies: the last digits differ from 170! itself.
+    // 170! is 7.25741561530799896...E+306: its fifteenth digit rounds up.
     {"largest_factorial_in_range", "170", "170", Pick::Permutation, "7.257415615308E+306"},
     {"combinations_all_of_170", "170", "170", Pick::Combination, "1"},
     {"leading_number_of_typed_text", "2abc", "5 things", Pick::Permutation, "20"},
-    // Far above 2^53 a factor n - 1 rounds to n; the count of factors must still be m.
+    // Far above 2^53 a factor n - 1 is no double; the count of factors must still be m.
     {"one_of_a_huge_n", "1", "1E17", Pick::Permutation, "1E+17"},
+    // Counts are whole: a quotient of two rounded products showed 79.0000000000001,
+    // 0.999999999999999 and 79079.0000000001.
+    {"combinations_78_of_79", "78", "79", Pick::Combination, "79"},
+    {"combinations_55_of_55", "55", "55", Pick::Combination, "1"},
+    {"combinations_76_of_79", "76", "79", Pick::Combination, "79079"},
+    // Counts that fit though the products on the way do not.
+    {"combinations_199_of_200", "199", "200", Pick::Combination, "200"},
+    {"combinations_all_of_a_huge_n", "1E15", "1E15", Pick::Combination, "1"},
+    {"combinations_500_of_1000", "500", "1000", Pick::Combination, "2.70288240945437E+299"},
+    {"largest_central_combination", "514", "1029", Pick::Combination, "1.4298206864989E+308"},
+    // 1000 · 999 · ... · 901 = 5.95892663224048E+297; multiplied in doubles it came out
+    // 5.95892663224047E+297.
+    {"permutations_100_of_1000", "100", "1000", Pick::Permutation, "5.95892663224048E+297"},
+    // Multiplied in doubles the last digit came out one off: 7.36813499478308E+28.
+    {"permutations_24_of_29", "24", "29", Pick::Permutation, "7.36813499478309E+28"},
+    // n - 1 = 2^53 + 1 is no double, n (n - 1) is counted all the same.
+    {"permutations_2_of_2_pow_53_plus_2", "2", "9007199254740994", Pick::Permutation,
+     "8.11296384146067E+31"},
 };
 
 class TobraskCounts : public TobraskWindow, public ::testing::WithParamInterface<CountCase> {};
@@ -148,10 +169,11 @@ struct OverflowCase {
 // Each of these would show an infinity or NaN; the huge ones would also loop for ages.
 const OverflowCase kOverflows[] = {
     {"factorial_171", "171", "171", Pick::Permutation},
-    {"combination_of_overflowed_products", "199", "200", Pick::Combination},
     {"huge_m_permutations", "1E15", "1E15", Pick::Permutation},
-    {"huge_m_combinations", "1E15", "1E15", Pick::Combination},
+    {"huge_m_combinations", "5E14", "1E15", Pick::Combination},
+    {"smallest_central_combination_past_range", "515", "1030", Pick::Combination},
     {"huge_factors", "2", "1E300", Pick::Permutation},
+    {"huge_pairs", "2", "1E300", Pick::Combination},
 };
 
 class TobraskOverflow : public TobraskWindow, public ::testing::WithParamInterface<OverflowCase> {};
@@ -284,15 +306,102 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TobraskCounting, ProductsCountTheirFactorsAndStopOnceOverflowed)
+TEST_F(TobraskWindow, CountsTypedKeyByKeyAreWhole)
 {
-    EXPECT_EQ(FallingProduct(5, 2), 20);
-    EXPECT_EQ(FallingProduct(5, 0), 1);
-    EXPECT_EQ(FallingProduct(3, -2), 1);
-    EXPECT_EQ(Factorial(0), 1);
-    EXPECT_EQ(Factorial(5), 120);
-    EXPECT_TRUE(std::isinf(Factorial(1E300)));
-    EXPECT_TRUE(std::isinf(FallingProduct(1E300, 1E300)));
+    const struct {
+        const char* m;
+        const char* n;
+        Pick pick;
+        const char* result;
+    } typed[] = {{"78", "79", Pick::Combination, "79"},
+                 {"76", "79", Pick::Combination, "79079"},
+                 {"24", "29", Pick::Permutation, "7.36813499478309E+28"}};
+    for (const auto& k : typed) {
+        SCOPED_TRACE(k.m);
+        Option(k.pick)->setChecked(true);
+        Box("Text1")->clear();
+        Box("Text2")->clear();
+        QTest::keyClicks(Box("Text1"), QString::fromLatin1(k.m));
+        QTest::keyClicks(Box("Text2"), QString::fromLatin1(k.n));
+        QTest::keyClick(Box("Text2"), Qt::Key_Return);
+        EXPECT_EQ(Result(), QString::fromLatin1(k.result));
+    }
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+// Exact counts in 128 bits, by other routes than the calculator's: Pascal's triangle for
+// combinations, a product checked for overflow for permutations. Converting to double
+// rounds once, to the nearest.
+using Count = unsigned __int128;
+
+std::vector<std::vector<Count>> PascalTriangle(int rows)
+{
+    std::vector<std::vector<Count>> c(rows + 1);
+    for (int n = 0; n <= rows; ++n) {
+        c[n].assign(n + 1, 1);
+        for (int k = 1; k < n; ++k) c[n][k] = c[n - 1][k - 1] + c[n - 1][k];
+    }
+    return c;
+}
+
+std::optional<Count> FallingProduct(Count n, int m)
+{
+    Count product = 1;
+    for (int k = 0; k < m; ++k)
+        if (__builtin_mul_overflow(product, n - k, &product)) return std::nullopt;
+    return product;
+}
+
+QString Written(Count count) { return suite::NumberText(static_cast<double>(count)); }
+
+TEST(TobraskCounting, EveryCountUpTo130ThingsIsWrittenAsTheExactCount)
+{
+    // C(130, 65) is about 9.5E+37, still within 128 bits.
+    const auto pascal = PascalTriangle(130);
+    int permutations = 0;
+    for (int n = 1; n <= 130; ++n) {
+        for (int m = 0; m <= n; ++m) {
+            ASSERT_EQ(suite::NumberText(Combinations(n, m)), Written(pascal[n][m])) << m << " of " << n;
+            if (m == 0) continue;
+            if (const auto p = FallingProduct(n, m)) {
+                ASSERT_EQ(suite::NumberText(Permutations(n, m)), Written(*p)) << m << " of " << n;
+                ++permutations;
+            }
+        }
+    }
+    EXPECT_GT(permutations, 2000);
+}
+
+TEST(TobraskCounting, SeededCountsOfLargeWholeNumbersAreWrittenAsTheExactCount)
+{
+    // Whole n from a few to 2^100, most past 2^53 where n - 1 is often no double; m as
+    // large as keeps the count within 128 bits.
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> bits(2, 100);
+    for (int i = 0; i < 300000; ++i) {
+        const double n = std::floor(std::exp2(bits(random)));
+        const Count whole = static_cast<Count>(n);
+        const int m = 1 + static_cast<int>(random() % std::max(1, static_cast<int>(120 / std::log2(n))));
+        if (m > n) continue;
+        const auto p = FallingProduct(whole, m);
+        if (!p) continue;
+        ASSERT_EQ(suite::NumberText(Permutations(n, m)), Written(*p)) << m << " of " << n;
+        Count factorial = 1;
+        for (int j = 2; j <= m; ++j) factorial *= j;
+        ASSERT_EQ(suite::NumberText(Combinations(n, m)), Written(*p / factorial)) << m << " of " << n;
+    }
+}
+
+TEST(TobraskCounting, NoFactorNoCountAndPastTheRangeAnInfinity)
+{
+    EXPECT_EQ(Permutations(3, -2), 1);
+    EXPECT_EQ(Combinations(3, -2), 1);
+    EXPECT_EQ(Combinations(5, 0), 1);
+    EXPECT_EQ(Combinations(-1, -3), 1);
+    EXPECT_TRUE(std::isinf(Permutations(1E300, 1E300)));
+    EXPECT_TRUE(std::isinf(Combinations(1E300, 5E299)));
+    EXPECT_TRUE(std::isinf(Combinations(1E300, 2)));
+    EXPECT_EQ(Combinations(1E300, 1), 1E300);
 }
 
 }  // namespace
