@@ -1,5 +1,6 @@
 #pragma once
-// A straight line A·x + B·y + C = 0 as the point calculators read it from three boxes.
+// A straight line A·x + B·y + C = 0 as the point calculators read it from three boxes, and
+// what they compute from it, each result rounded once from its exact value.
 
 namespace suite::calc {
 
@@ -11,11 +12,19 @@ struct Line {
     bool IsLine() const { return A != 0 || B != 0; }
 };
 
-// The same line with A, B and C scaled by one power of two, so that the larger of |A| and
-// |B| lies in [1, 2): the squares and products of tiny or huge coefficients neither
-// underflow nor overflow. Scaling by a power of two is exact, so for ordinary
-// coefficients every result keeps the digits it had unscaled. No line, or one with an
-// infinite coefficient, comes back as it is.
-Line Scaled(const Line& line);
+// |A·x0 + B·y0 + C| / √(A² + B²) for a line. An infinity when a number is not finite or
+// the distance lies past the double range.
+double DistanceTo(const Line& line, double x0, double y0);
+
+struct Image {
+    double x;
+    double y;
+    bool onLine;  // A·x0 + B·y0 + C is exactly 0: the image is the point itself
+};
+
+// The mirror image of (x0, y0) in a line: x' = x0 - 2A (A·x0 + B·y0 + C) / (A² + B²) and
+// y' likewise with B, as ((x0 (B² - A²) - 2AB·y0) - 2AC) / (A² + B²). NaN for a coordinate
+// when a number is not finite, an infinity where it lies past the double range.
+Image Reflect(const Line& line, double x0, double y0);
 
 }  // namespace suite::calc

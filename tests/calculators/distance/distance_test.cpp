@@ -97,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"NegativeCoordinates", {"-1", "-1", "2", "3"}, "5"},
                       PointsCase{"Diagonal", {"0", "0", "1", "1"}, "1.4142135623731"},
                       PointsCase{"TextReadsZero", {"abc", "", "6x", "8"}, "10"},
-                      PointsCase{"BeyondRange", {"0", "0", "1e200", "0"}, kTooBig}),
+                      // The squares leave the double range, the distance does not.
+                      PointsCase{"Large", {"0", "0", "1e200", "0"}, "1E+200"},
+                      PointsCase{"LargeBothWays", {"-1e308", "-1e308", "0", "0"}, "1.4142135623731E+308"},
+                      // The squares underflowed to 0.
+                      PointsCase{"Tiny", {"0", "0", "3e-170", "4e-170"}, "5E-170"},
+                      PointsCase{"BeyondRange", {"-1e308", "0", "1e308", "0"}, kTooBig},
+                      PointsCase{"TypedBeyondRange", {"0", "0", "1e400", "0"}, kTooBig}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LineCase {

@@ -115,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReflectionCase{"TinyLine", {"1", "1", "1e-170", "1e-170", "-2e-170"}, "1", "1", "1e-170", "1e-170",
                        {kOnTheLine}},
         ReflectionCase{"ResultPastTheRange", {"1e308", "0", "1", "0", "1e308"}, kTooBig, "0", "1", "0", {}},
-        ReflectionCase{"HugeCoordinate", {"1", "1e308", "1", "-1", "0"}, kTooBig, "1", "1", "-1", {}}),
+        // Products on the way past the range, the image within it.
+        ReflectionCase{"HugeCoordinate", {"1", "1e308", "1", "-1", "0"}, "1E+308", "1", "1", "-1", {}},
+        ReflectionCase{"TypedPastTheRange", {"1", "1e400", "1", "-1", "0"}, kTooBig, kTooBig, "1", "-1", {}},
+        // Grouped as ((y0 (A² - B²) - x0 (2A·B)) - C·2B) / D it came out 0.709999999999999.
+        ReflectionCase{"ShortExactAnswer", {"6.5", "-5.85", "-1", "-2", "3"}, "9.78", "0.71", "-1", "-2", {}},
+        // 1E16 + 1 rounds to 1E16 in doubles, which put the point on the line.
+        ReflectionCase{"NearlyOnTheLine", {"1e16", "1", "1", "1", "-1e16"}, "1E+16", "0", "1", "1", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Symmetry, EveryControlHasANameForAScreenReader)
