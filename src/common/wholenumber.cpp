@@ -81,13 +81,15 @@ Whole& Whole::operator<<=(std::int64_t bits)
     if (digits_.empty() || bits == 0) return *this;
     const std::size_t words = static_cast<std::size_t>(bits / 32);
     const int bit = static_cast<int>(bits % 32);
-    std::vector<std::uint32_t> shifted(digits_.size() + words + 1, 0);
-    for (std::size_t i = 0; i < digits_.size(); ++i) {
+    const std::size_t size = digits_.size();
+    digits_.resize(size + words + 1, 0);
+    // From the top down, so that each digit is read before it is overwritten.
+    for (std::size_t i = size; i-- > 0;) {
         const std::uint64_t t = std::uint64_t(digits_[i]) << bit;
-        shifted[i + words] |= static_cast<std::uint32_t>(t);
-        shifted[i + words + 1] |= static_cast<std::uint32_t>(t >> 32);
+        digits_[i + words + 1] |= static_cast<std::uint32_t>(t >> 32);
+        digits_[i + words] = static_cast<std::uint32_t>(t);
     }
-    digits_ = std::move(shifted);
+    std::fill(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(words), 0);
     Trim();
     return *this;
 }

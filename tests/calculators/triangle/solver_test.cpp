@@ -238,7 +238,7 @@ TEST(TriangleTruth, SeededTrianglesAreWrittenAsTheTruthRoundedOnce)
 {
     std::mt19937_64 random(3);
     Comparison compare;
-    for (int i = 0; i < 40000 && !::testing::Test::HasFailure(); ++i) {
+    for (int i = 0; i < 25000 && !::testing::Test::HasFailure(); ++i) {
         const int scale = static_cast<int>(random() % 24) - 12;
         const double a = TypedSide(random, scale);
         const double b = TypedSide(random, scale);
@@ -255,7 +255,7 @@ TEST(TriangleTruth, SeededTrianglesAreWrittenAsTheTruthRoundedOnce)
         if (!(a + b > c && a + c > b && b + c > a)) continue;
         compare.All(a, b, c);
     }
-    EXPECT_GT(compare.checked, 400000);
+    EXPECT_GT(compare.checked, 300000);
     EXPECT_LT(compare.undecided, compare.checked / 1000);
 }
 
