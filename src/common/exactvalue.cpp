@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace suite {
 
@@ -51,36 +53,30 @@ Exact operator*(const Exact& a, const Exact& b)
 
 namespace {
 
+// NumberText writes 15 significant digits.
+constexpr int kWrittenDigits = 15;
+
 // A whole part and where the rest lies against one half: -1 below, 0 at, 1 above.
 struct Split {
     Whole floor;
     int half = -1;
 };
 
-// n · 2^shift / d.
-Split SplitQuotient(Whole n, Whole d, std::int64_t shift)
+int Against(std::strong_ordering order) { return order < 0 ? -1 : (order == 0 ? 0 : 1); }
+
+// n / d.
+Split SplitQuotient(const Whole& n, const Whole& d)
 {
-    if (shift >= 0) {
-        n <<= shift;
-    } else {
-        d <<= -shift;
-    }
     Split split;
     Whole rest;
     Whole::Divide(n, d, split.floor, rest);
-    const auto order = (rest << 1) <=> d;
-    split.half = order < 0 ? -1 : (order == 0 ? 0 : 1);
+    split.half = Against((rest << 1) <=> d);
     return split;
 }
 
-// √(n · 2^shift / d).
-Split SplitRoot(Whole n, Whole d, std::int64_t shift)
+// √(n / d).
+Split SplitRoot(const Whole& n, const Whole& d)
 {
-    if (shift >= 0) {
-        n <<= shift;
-    } else {
-        d <<= -shift;
-    }
     // With F = ⌊n/d⌋ and f = ⌊√F⌋ (also ⌊√(n/d)⌋), the root lies against f + 1/2 as n/d
     // against f² + f + 1/4, that is as F against f² + f, and when equal, as the rest of
     // n/d against 1/4.
@@ -89,14 +85,8 @@ Split SplitRoot(Whole n, Whole d, std::int64_t shift)
     Whole::Divide(n, d, whole, rest);
     Split split;
     split.floor = Whole::FloorSqrt(whole);
-    const Whole mid = split.floor * split.floor + split.floor;
-    const auto order = whole <=> mid;
-    if (order != 0) {
-        split.half = order < 0 ? -1 : 1;
-    } else {
-        const auto quarter = (rest << 2) <=> d;
-        split.half = quarter < 0 ? -1 : (quarter == 0 ? 0 : 1);
-    }
+    const int order = Against(whole <=> split.floor * split.floor + split.floor);
+    split.half = order != 0 ? order : Against((rest << 2) <=> d);
     return split;
 }
 
@@ -106,40 +96,113 @@ Whole Rounded(const Split& split)
     return up ? split.floor + 1 : split.floor;
 }
 
-// The double nearest a value v > 0, given split(e) for v / 2^e and a first guess at the
-// e that puts v / 2^e in [2^52, 2^53).
-template <class SplitAt>
-double NearestOf(std::int64_t e, SplitAt splitAt)
+// 10^k, kept once made: the same few powers serve every result.
+const Whole& PowerOfTen(std::int64_t k)
+{
+    thread_local std::vector<Whole> powers{Whole(1)};
+    while (static_cast<std::int64_t>(powers.size()) <= k) powers.push_back(powers.back() * Whole(10));
+    return powers[static_cast<std::size_t>(k)];
+}
+
+// A value v > 0: n · 2^shift / d, or its square root.
+struct Value {
+    Whole n;
+    Whole d;
+    std::int64_t shift = 0;
+    bool root = false;
+
+    // v / (2^binary · 10^decimal), split at its whole part.
+    Split At(std::int64_t binary, std::int64_t decimal) const
+    {
+        const int power = root ? 2 : 1;
+        const std::int64_t s = shift - power * binary;
+        Whole top = decimal < 0 ? n * PowerOfTen(-power * decimal) : n;
+        Whole bottom = decimal > 0 ? d * PowerOfTen(power * decimal) : d;
+        if (s >= 0) {
+            top <<= s;
+        } else {
+            bottom <<= -s;
+        }
+        return root ? SplitRoot(top, bottom) : SplitQuotient(top, bottom);
+    }
+    // About log2 v, within a few units.
+    double Log2() const
+    {
+        const auto [mn, en] = n.Approximate();
+        const auto [md, ed] = d.Approximate();
+        const double log = std::log2(mn / md) + static_cast<double>(en - ed + shift);
+        return root ? log / 2 : log;
+    }
+};
+
+// The double nearest v.
+double Nearest(const Value& v)
 {
     constexpr std::int64_t kLowest = -1074;  // the place of the last bit of a subnormal
     const Whole low = Whole(1) << 52;
     const Whole high = Whole(1) << 53;
+    // v / 2^e in [2^52, 2^53), or below it at the subnormals' place.
+    std::int64_t e = static_cast<std::int64_t>(std::floor(v.Log2())) - 52;
     if (e > 1100) return INFINITY;
     e = std::max(e, kLowest);
-    Split split = splitAt(e);
+    Split split = v.At(e, 0);
     while (split.floor >= high || (split.floor < low && e > kLowest)) {
         e += split.floor >= high ? 1 : -1;
         if (e > 1100) return INFINITY;
-        split = splitAt(e);
+        split = v.At(e, 0);
     }
     // At most 2^53, exact in a double; ldexp gives the infinity past the range.
     return std::ldexp(static_cast<double>(Rounded(split).Low64()), static_cast<int>(e));
 }
 
-Whole PowerOfTen(int places)
+// The double nearest v rounded to 15 significant digits, after rounding to a number of
+// decimal places where given.
+double Written(Value v, std::optional<int> places)
 {
-    Whole power = 1;
-    for (int i = 0; i < places; ++i) power = power * Whole(10);
-    return power;
+    if (places) {
+        const Whole k = Rounded(v.At(0, -*places));
+        if (k.IsZero()) return 0;
+        v = *places >= 0 ? Value{k, PowerOfTen(*places)} : Value{k * PowerOfTen(-*places), 1};
+    }
+    const Whole low = PowerOfTen(kWrittenDigits - 1);
+    const Whole high = low * Whole(10);
+    // v / 10^q in [10^14, 10^15).
+    std::int64_t q = static_cast<std::int64_t>(std::floor(v.Log2() * std::log10(2.0))) - (kWrittenDigits - 1);
+    if (q > 400) return INFINITY;
+    if (q < -400) return NAN;
+    Split split = v.At(0, q);
+    while (split.floor >= high || split.floor < low) {
+        q += split.floor >= high ? 1 : -1;
+        split = v.At(0, q);
+    }
+    const Whole k = Rounded(split);
+    double written = q >= 0 ? Nearest(Value{k * PowerOfTen(q), 1}) : Nearest(Value{k, PowerOfTen(-q)});
+    // Just below the largest double its 15 digits lie above it; the largest double is
+    // written with the same digits.
+    if (std::isinf(written) && std::isfinite(Nearest(v))) written = std::numeric_limits<double>::max();
+    // A subnormal double holds fewer digits than are written.
+    return written < std::numeric_limits<double>::min() ? NAN : written;
 }
 
-double QuotientOfWholes(const Whole& n, const Whole& d, std::int64_t shift, bool negative)
+void CheckDenominator(const Exact& denominator)
 {
-    if (n.IsZero()) return negative ? -0.0 : 0.0;
-    const std::int64_t guess = n.BitWidth() - d.BitWidth() + shift - 53;
-    const double v = NearestOf(guess, [&](std::int64_t e) { return SplitQuotient(n, d, shift - e); });
-    return negative ? -v : v;
+    if (denominator.Sign() == 0) throw std::domain_error("Exact: division by zero");
 }
+
+Value QuotientValue(const Exact& numerator, const Exact& denominator)
+{
+    return {numerator.Magnitude(), denominator.Magnitude(), numerator.Exponent() - denominator.Exponent(), false};
+}
+
+Value RootValue(const Exact& numerator, const Exact& denominator)
+{
+    if (numerator.Sign() * denominator.Sign() < 0) throw std::domain_error("Exact: root of a negative number");
+    Value v = QuotientValue(numerator, denominator);
+    v.root = true;
+    return v;
+}
+
+double WithSign(double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
 }  // namespace
 
@@ -147,34 +210,32 @@ double NearestDouble(const Exact& value) { return NearestQuotient(value, 1.0); }
 
 double NearestQuotient(const Exact& numerator, const Exact& denominator)
 {
-    if (denominator.Sign() == 0) throw std::domain_error("Exact: division by zero");
-    return QuotientOfWholes(numerator.Magnitude(), denominator.Magnitude(),
-                            numerator.Exponent() - denominator.Exponent(),
-                            numerator.Negative() != denominator.Negative());
+    CheckDenominator(denominator);
+    const bool negative = numerator.Negative() != denominator.Negative();
+    if (numerator.Sign() == 0) return WithSign(0, negative);
+    return WithSign(Nearest(QuotientValue(numerator, denominator)), negative);
 }
 
 double NearestRoot(const Exact& numerator, const Exact& denominator)
 {
-    if (denominator.Sign() == 0) throw std::domain_error("Exact: division by zero");
-    if (numerator.Sign() == 0) return 0;
-    if (numerator.Sign() != denominator.Sign()) throw std::domain_error("Exact: root of a negative number");
-    const Whole& n = numerator.Magnitude();
-    const Whole& d = denominator.Magnitude();
-    const std::int64_t shift = numerator.Exponent() - denominator.Exponent();
-    // v / 2^e = √(n · 2^(shift - 2e) / d).
-    const std::int64_t guess = (n.BitWidth() - d.BitWidth() + shift) / 2 - 53;
-    return NearestOf(guess, [&](std::int64_t e) { return SplitRoot(n, d, shift - 2 * e); });
+    CheckDenominator(denominator);
+    const Value v = RootValue(numerator, denominator);
+    return numerator.Sign() == 0 ? 0 : Nearest(v);
 }
 
-double RootToDecimals(const Exact& numerator, const Exact& denominator, int places)
+double WrittenQuotient(const Exact& numerator, const Exact& denominator, std::optional<int> places)
 {
-    if (denominator.Sign() == 0) throw std::domain_error("Exact: division by zero");
-    if (numerator.Sign() == 0) return 0;
-    if (numerator.Sign() != denominator.Sign()) throw std::domain_error("Exact: root of a negative number");
-    const Whole scale = PowerOfTen(places);
-    const Whole k = Rounded(SplitRoot(numerator.Magnitude() * scale * scale, denominator.Magnitude(),
-                                      numerator.Exponent() - denominator.Exponent()));
-    return QuotientOfWholes(k, scale, 0, false);
+    CheckDenominator(denominator);
+    const bool negative = numerator.Negative() != denominator.Negative();
+    if (numerator.Sign() == 0) return WithSign(0, negative);
+    return WithSign(Written(QuotientValue(numerator, denominator), places), negative);
+}
+
+double WrittenRoot(const Exact& numerator, const Exact& denominator, std::optional<int> places)
+{
+    CheckDenominator(denominator);
+    const Value v = RootValue(numerator, denominator);
+    return numerator.Sign() == 0 ? 0 : Written(v, places);
 }
 
 }  // namespace suite

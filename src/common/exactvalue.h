@@ -5,6 +5,7 @@
 #include "wholenumber.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace suite {
 
@@ -40,9 +41,13 @@ double NearestQuotient(const Exact& numerator, const Exact& denominator);
 // √(numerator / denominator), the quotient not negative and the denominator not 0.
 double NearestRoot(const Exact& numerator, const Exact& denominator);
 
-// √(numerator / denominator) rounded to a number of decimal places, half to even, and
-// given as the double nearest that decimal: the digits of a rounded quantity without the
-// second rounding of a double on the way.
-double RootToDecimals(const Exact& numerator, const Exact& denominator, int places);
+// The value as the suite writes it, decided on the exact value: rounded half to even to a
+// number of decimal places where given, then to the 15 significant digits of NumberText,
+// and given as the double nearest that decimal, which NumberText writes with just those
+// digits. A double rounded on the way could write a last digit one off. An infinity past
+// the double range; NaN for a decimal below the normal doubles, whose digits a double
+// cannot hold.
+double WrittenQuotient(const Exact& numerator, const Exact& denominator, std::optional<int> places = std::nullopt);
+double WrittenRoot(const Exact& numerator, const Exact& denominator, std::optional<int> places = std::nullopt);
 
 }  // namespace suite

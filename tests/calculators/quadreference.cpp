@@ -2,8 +2,10 @@
 
 #include "common/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <quadmath.h>
 #include <string>
 
@@ -49,33 +51,91 @@ Known Sqrt(Known a)
     return {v, spread + v * kUnit};
 }
 
-std::optional<QString> NearestText(Known truth)
+namespace {
+
+// x · 10^k, rounded once for |k| up to 48, where 10^|k| is exact in a quad.
+Quad TimesTenTo(Quad x, int k)
 {
-    const double d = static_cast<double>(truth.value);
-    if (!std::isfinite(d)) return std::nullopt;
-    const Quad below = (Quad(d) + Quad(std::nextafter(d, -INFINITY))) / 2;
-    const Quad above = (Quad(d) + Quad(std::nextafter(d, INFINITY))) / 2;
-    if (truth.value - truth.error <= below || truth.value + truth.error >= above) return std::nullopt;
-    return NumberText(d);
+    static const auto powers = [] {
+        std::array<Quad, 49> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    const int n = k < 0 ? -k : k;
+    const Quad power = n < 49 ? powers[static_cast<std::size_t>(n)] : powq(10, n);
+    return k < 0 ? x / power : x * power;
+}
+
+// A whole number k below 10^34 times 10^exponent, read back as the nearest double and
+// written; nothing for a subnormal double, which holds fewer digits.
+std::optional<QString> TextOf(Quad k, int exponent, bool negative)
+{
+    char digits[64];
+    quadmath_snprintf(digits, sizeof digits, "%.0Qf", k);
+    const std::string text = std::string(digits) + "e" + std::to_string(exponent);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value != 0 && value < std::numeric_limits<double>::min()) return std::nullopt;
+    return NumberText(negative ? -value : value);
+}
+
+// x rounded half to even to a whole number, or nothing when x lies within its error of a
+// half.
+std::optional<Quad> RoundedWhole(Quad x, Quad error)
+{
+    const Quad whole = floorq(x);
+    const Quad rest = x - whole;
+    if (Abs(rest - 0.5Q) <= error) return std::nullopt;
+    return rest > 0.5Q ? whole + 1 : whole;
+}
+
+// A positive whole number k rounded half to even to 15 significant digits: (kept, tens)
+// with k ≈ kept · 10^tens. Exact in quads below 10^34.
+std::pair<Quad, int> FifteenDigits(Quad k)
+{
+    int tens = 0;
+    Quad scale = 1;
+    while (k / scale >= 1e15Q) {
+        scale *= 10;
+        ++tens;
+    }
+    const Quad rest = fmodq(k, scale);
+    Quad kept = (k - rest) / scale;
+    if (2 * rest > scale || (2 * rest == scale && fmodq(kept, 2) == 1)) kept += 1;
+    return {kept, tens};
+}
+
+}  // namespace
+
+std::optional<QString> WrittenText(Known truth)
+{
+    const bool negative = truth.value < 0;
+    const Quad v = Abs(truth.value);
+    if (v == 0) return truth.error == 0 ? std::optional(NumberText(0)) : std::nullopt;
+    if (truth.error >= v) return std::nullopt;
+    // v / 10^q in [10^14, 10^15).
+    const double approximate = static_cast<double>(v);
+    int q = static_cast<int>(std::floor(approximate > 0 && std::isfinite(approximate) ? std::log10(approximate)
+                                                                                     : static_cast<double>(log10q(v)))) - 14;
+    Quad scaled = TimesTenTo(v, -q);
+    while (scaled >= 1e15Q) scaled = TimesTenTo(v, -++q);
+    while (scaled < 1e14Q) scaled = TimesTenTo(v, - --q);
+    const auto k = RoundedWhole(scaled, TimesTenTo(truth.error, -q) * 2 + scaled * kUnit * 4);
+    if (!k) return std::nullopt;
+    return TextOf(*k, q, negative);
 }
 
 std::optional<QString> DecimalsText(Known truth, int places)
 {
     const Quad scale = powq(10, places);
     const Quad scaled = truth.value * scale;
-    const Quad error = truth.error * scale + Abs(scaled) * kUnit;
-    const Quad whole = floorq(scaled);
-    const Quad rest = scaled - whole;
-    if (Abs(rest - 0.5Q) <= error) return std::nullopt;
-    const Quad k = rest > 0.5Q ? whole + 1 : whole;
-    if (k > 1e34Q) return std::nullopt;  // past the digits a quad holds
-    char digits[64];
-    quadmath_snprintf(digits, sizeof digits, "%.0Qf", k);
-    // k · 10^-places, read back as the nearest double.
-    const std::string text = std::string(digits) + "e-" + std::to_string(places);
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return NumberText(value);
+    const auto k = RoundedWhole(scaled, truth.error * scale + Abs(scaled) * kUnit);
+    if (!k || *k < 0) return std::nullopt;
+    if (*k > 1e34Q) return std::nullopt;  // past the digits a quad holds
+    if (*k == 0) return NumberText(0);
+    const auto [kept, tens] = FifteenDigits(*k);
+    return TextOf(kept, tens - places, false);
 }
 
 }  // namespace suite::testing::quad

@@ -2,8 +2,7 @@
 // True values for the calculators' tests, worked out in quadruple precision (113 bits, and
 // an exponent range that holds any product of doubles) together with a bound on their
 // error. A written value is checked where that bound decides each digit it shows: a truth
-// within its error of a point midway between two doubles, or of a tie of its last decimal,
-// is left undecided.
+// within its error of a tie of its last digit is left undecided.
 
 #include <QString>
 #include <optional>
@@ -26,10 +25,10 @@ Known Div(Known a, Known b);  // |b| well above its error
 Known Sqrt(Known a);          // a ≥ 0
 Known Exact(double x);
 
-// NumberText of the double nearest the truth, or nothing when undecided.
-std::optional<QString> NearestText(Known truth);
-// NumberText of the double nearest the truth rounded to a number of decimals, half to
-// even, or nothing when undecided.
+// The writer's text of the truth: its 15 significant digits, rounded half to even from the
+// truth itself. Nothing when undecided, or below the normal doubles.
+std::optional<QString> WrittenText(Known truth);
+// The same for the truth rounded to a number of decimals first, half to even.
 std::optional<QString> DecimalsText(Known truth, int places);
 
 }  // namespace suite::testing::quad

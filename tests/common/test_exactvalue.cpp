@@ -1,8 +1,10 @@
 #include "common/exactvalue.h"
+#include "common/numbers.h"
 #include "common/wholenumber.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace suite;
@@ -143,12 +145,12 @@ TEST(ExactValue, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(NearestQuotient(std::ldexp(1.0, -1074), 3.0), 0.0);
 }
 
-TEST(ExactValue, RootsRoundedToDecimalsFromTheTrueValue)
+TEST(ExactValue, WrittenDigitsAreRoundedOnceFromTheTrueValue)
 {
     const struct {
         double square;
         double rounded;
-    } cases[] = {
+    } decimals[] = {
         {1.5625, 1.25},        // 1.25 exactly
         {0.015625, 0.12},      // 0.125: half to even
         {0.140625, 0.38},      // 0.375: half to even
@@ -156,11 +158,26 @@ TEST(ExactValue, RootsRoundedToDecimalsFromTheTrueValue)
         {0, 0},
         {1e-10, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(RootToDecimals(c.square, 1.0, 2), c.rounded) << c.square;
+    for (const auto& c : decimals) EXPECT_EQ(WrittenRoot(c.square, 1.0, 2), c.rounded) << c.square;
     // A root of exactly ...234.625 goes to the even ...234.62; one a hair above it to
     // ...234.63, though the root's nearest double is the half itself.
     const Exact root = 206524198234.625;
-    EXPECT_EQ(RootToDecimals(root * root, 1.0, 2), 206524198234.62);
-    EXPECT_EQ(RootToDecimals(root * root + 1.0, 1.0, 2), 206524198234.63);
+    EXPECT_EQ(WrittenRoot(root * root, 1.0, 2), 206524198234.62);
+    EXPECT_EQ(WrittenRoot(root * root + 1.0, 1.0, 2), 206524198234.63);
     EXPECT_EQ(NearestRoot(root * root + 1.0, 1.0), 206524198234.625);
+
+    // 5170403347776995328000 is written 5.170403347777E+21, though its nearest double is
+    // written 5.17040334777699E+21.
+    const Exact count = Exact(Whole(5170403347776995328u)) * 1000.0;
+    EXPECT_EQ(NumberText(NearestDouble(count)), QStringLiteral("5.17040334777699E+21"));
+    EXPECT_EQ(NumberText(WrittenQuotient(count, 1.0)), QStringLiteral("5.170403347777E+21"));
+    EXPECT_EQ(NumberText(WrittenQuotient(-Exact(1.0), 3.0)), QStringLiteral("-0.333333333333333"));
+    // 2/3 · 1E20 to 15 digits, then to 2 decimals which it no longer has.
+    EXPECT_EQ(NumberText(WrittenQuotient(Exact(2e20), 3.0, 2)), QStringLiteral("6.66666666666667E+19"));
+    // Just below the largest double the 15 digits lie above it: written as the largest.
+    EXPECT_EQ(WrittenQuotient(std::numeric_limits<double>::max(), 1.0), std::numeric_limits<double>::max());
+    EXPECT_TRUE(std::isinf(WrittenQuotient(std::numeric_limits<double>::max(), 0.5)));
+    // A subnormal double cannot hold 15 digits.
+    EXPECT_TRUE(std::isnan(WrittenQuotient(1e-300, 1e20)));
+    EXPECT_EQ(WrittenQuotient(1e-300, 1e7), 1e-307);
 }

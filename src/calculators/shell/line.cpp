@@ -17,14 +17,14 @@ bool AllFinite(const Line& line, double x0, double y0)
 }  // namespace
 
 // Squares, products and sums of doubles lose digits by cancellation, and underflow or
-// overflow for tiny or huge coefficients; done exactly, only the last step rounds.
+// overflow for tiny or huge coefficients; done exactly, only the written digits round.
 double DistanceTo(const Line& line, double x0, double y0)
 {
     if (!AllFinite(line, x0, y0)) return INFINITY;
     const Exact A = line.A;
     const Exact B = line.B;
     const Exact along = A * x0 + B * y0 + line.C;
-    return NearestRoot(along * along, A * A + B * B);
+    return WrittenRoot(along * along, A * A + B * B);
 }
 
 Image Reflect(const Line& line, double x0, double y0)
@@ -39,7 +39,7 @@ Image Reflect(const Line& line, double x0, double y0)
     const Exact difference = B * B - A * A;
     const Exact x = Exact(x0) * difference - twoA * B * y0 - twoA * C;
     const Exact y = -(Exact(y0) * difference) - twoA * B * x0 - twoB * C;
-    return {NearestQuotient(x, squares), NearestQuotient(y, squares), (A * x0 + B * y0 + C).Sign() == 0};
+    return {WrittenQuotient(x, squares), WrittenQuotient(y, squares), (A * x0 + B * y0 + C).Sign() == 0};
 }
 
 }  // namespace suite::calc

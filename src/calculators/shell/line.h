@@ -1,6 +1,7 @@
 #pragma once
 // A straight line A·x + B·y + C = 0 as the point calculators read it from three boxes, and
-// what they compute from it, each result rounded once from its exact value.
+// what they compute from it, each result as NumberText writes its exact value: rounded
+// once, to 15 significant digits (see WrittenQuotient).
 
 namespace suite::calc {
 
@@ -12,8 +13,8 @@ struct Line {
     bool IsLine() const { return A != 0 || B != 0; }
 };
 
-// |A·x0 + B·y0 + C| / √(A² + B²) for a line. An infinity when a number is not finite or
-// the distance lies past the double range.
+// |A·x0 + B·y0 + C| / √(A² + B²) for a line. Not finite when a number is not, or when the
+// distance lies past the double range or below its normal numbers.
 double DistanceTo(const Line& line, double x0, double y0);
 
 struct Image {
@@ -23,8 +24,9 @@ struct Image {
 };
 
 // The mirror image of (x0, y0) in a line: x' = x0 - 2A (A·x0 + B·y0 + C) / (A² + B²) and
-// y' likewise with B, as ((x0 (B² - A²) - 2AB·y0) - 2AC) / (A² + B²). NaN for a coordinate
-// when a number is not finite, an infinity where it lies past the double range.
+// y' likewise with B, as ((x0 (B² - A²) - 2AB·y0) - 2AC) / (A² + B²). A coordinate is not
+// finite when a number is not, or when it lies past the double range or below its normal
+// numbers.
 Image Reflect(const Line& line, double x0, double y0);
 
 }  // namespace suite::calc

@@ -24,7 +24,7 @@ Whole WholeOf(double value)
 
 double Nearest(const Whole& count)
 {
-    return count.BitWidth() > kPastRange ? INFINITY : suite::NearestDouble(suite::Exact(count));
+    return count.BitWidth() > kPastRange ? INFINITY : suite::WrittenQuotient(suite::Exact(count), 1.0);
 }
 
 }  // namespace
@@ -32,6 +32,7 @@ double Nearest(const Whole& count)
 double Permutations(double n, double m)
 {
     if (m < 1) return 1;
+    if (m > n) return 0;
     // Whole numbers past 2^53 are not all doubles: n - k is counted in whole numbers.
     const Whole top = WholeOf(n);
     Whole product = 1;
@@ -45,6 +46,7 @@ double Permutations(double n, double m)
 double Combinations(double n, double m)
 {
     if (m < 1) return 1;
+    if (m > n) return 0;
     // C(n, m) = C(n, n - m): the smaller of the two is the number of steps. Each step
     // c = c · (n - k + i) / i leaves c = C(n - k + i, i), a whole number, so each
     // division is exact.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace triangle {
 namespace {
@@ -19,7 +18,8 @@ using suite::Exact;
 // sums, the squares under the medians' roots and the cosines' numerators all cancel for a
 // flat triangle or a long side, and a product of six sides leaves the double range long
 // before the result does. Sums and products of the sides are therefore held exactly, and
-// each quantity is rounded once, from its square where it is a root.
+// each quantity is rounded once, to the digits the window writes, from its square where
+// it is a root.
 constexpr int kPlaces = 2;
 
 // v · 2^power, exactly.
@@ -28,7 +28,7 @@ Exact Scaled(const Exact& v, std::int64_t power) { return Exact(v.Magnitude(), v
 // The root of numerator / denominator, rounded as the window shows it.
 double ShownRoot(const Exact& numerator, const Exact& denominator)
 {
-    return suite::RootToDecimals(numerator, denominator, kPlaces);
+    return suite::WrittenRoot(numerator, denominator, kPlaces);
 }
 
 // The angle in degrees between 0 and 180 whose tangent is √p / q, p > 0: the angle opposite
@@ -79,7 +79,7 @@ Result Solve(double a, double b, double c)
     const Exact excesses = excess[0] * excess[1] * excess[2];
     const Exact heron = excesses * perimeter;  // (4S)²
     const Exact product = side[0] * side[1] * side[2];
-    s.area = suite::NearestRoot(heron, 16.0);
+    s.area = suite::WrittenRoot(heron, 16.0);
     s.inradius = ShownRoot(excesses, Scaled(perimeter, 2));   // r² = xyz / 4(a + b + c)
     s.circumradius = ShownRoot(product * product, heron);      // R² = (abc)² / (4S)²
 
@@ -99,10 +99,9 @@ Result Solve(double a, double b, double c)
     }
 
     // Sides of about 1E154 make the area or the circumradius overflow; below about 1E-154
-    // the area is a subnormal number with fewer than 15 digits, or 0. None of that is
-    // worth showing.
-    const bool areaKeepsItsDigits = s.area >= std::numeric_limits<double>::min();
-    result.outcome = AllFinite(s) && areaKeepsItsDigits ? Outcome::Solved : Outcome::OutOfRange;
+    // the area is a subnormal number with fewer than 15 digits (NaN here), or 0. None of
+    // that is worth showing.
+    result.outcome = AllFinite(s) && s.area > 0 ? Outcome::Solved : Outcome::OutOfRange;
     return result;
 }
 

@@ -7,8 +7,8 @@
 
 namespace triangle {
 
-// Each quantity as the window shows it: the area rounded once to the nearest double, the
-// others rounded to 2 decimals (half to even) from their true values.
+// Each quantity as the window shows it, rounded once from its true value: the area to the
+// 15 digits it is written with, the others to 2 decimals (half to even).
 struct Solution {
     double area = 0;
     double inradius = 0;

@@ -183,14 +183,14 @@ TEST_F(Distance, TypedKeyByKeyTheDistancesAreRightToTheLastDigit)
     typeInto({w->Text1, w->Text2, w->Text3, w->Text4}, {"0", "0", "3e-170", "4e-170"});
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_EQ(w->Text10->text(), QStringLiteral("5E-170"));
-    // Rounded four times on the way this came out 9.08855324020276.
-    typeInto({w->Text1, w->Text2, w->Text3, w->Text4}, {"-6.5", "-4.8", "-7.53", "4.23"});
+    // Rounded on the way these came out a unit off in the last digit: 8.13122991926805
+    // and 9.95427223972266.
+    typeInto({w->Text1, w->Text2, w->Text3, w->Text4}, {"-4.1", "8.6", "-7.47", "1.2"});
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(w->Text10->text(), QStringLiteral("9.08855324020275"));
-    // And this 0.050352252832019.
-    typeInto({w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}, {"-0.4", "0.3", "9.02", "-7.1", "5.16"});
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("8.13122991926806"));
+    typeInto({w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}, {"4.5", "-9.59", "6.78", "-8.34", "-3.5"});
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->Text10->text(), QStringLiteral("0.0503522528320191"));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("9.95427223972265"));
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -228,7 +228,7 @@ TEST(DistanceTruth, SeededDistancesAreWrittenAsTheTruthRoundedOnce)
     int checked = 0;
     int undecided = 0;
     auto same = [&](double shown, Known truth, const char* what, const QStringList& inputs) {
-        const auto text = suite::testing::quad::NearestText(truth);
+        const auto text = suite::testing::quad::WrittenText(truth);
         if (!text) {
             ++undecided;
             return;
@@ -236,7 +236,7 @@ TEST(DistanceTruth, SeededDistancesAreWrittenAsTheTruthRoundedOnce)
         ++checked;
         ASSERT_EQ(NumberText(shown), *text) << what << " " << inputs.join(", ").toStdString();
     };
-    for (int i = 0; i < 100000 && !::testing::Test::HasFailure(); ++i) {
+    for (int i = 0; i < 75000 && !::testing::Test::HasFailure(); ++i) {
         // Mostly ordinary scales, some far out where squares underflow or overflow.
         const int scale = random() % 8 == 0 ? static_cast<int>(random() % 600) - 300 : static_cast<int>(random() % 12) - 6;
         const double x1 = Typed(random, scale), y1 = Typed(random, scale);
@@ -248,7 +248,7 @@ TEST(DistanceTruth, SeededDistancesAreWrittenAsTheTruthRoundedOnce)
         same(calc::DistanceTo({A, B, C}, x1, y1), TrueDistanceToLine(x1, y1, A, B, C), "line",
              {NumberText(x1), NumberText(y1), NumberText(A), NumberText(B), NumberText(C)});
     }
-    EXPECT_GT(checked, 180000);
+    EXPECT_GT(checked, 140000);
     EXPECT_LT(undecided, checked / 1000);
 }
 

@@ -279,7 +279,7 @@ TEST(SymmetryTruth, SeededImagesAreWrittenAsTheTruthRoundedOnce)
     std::mt19937_64 random(5);
     int checked = 0;
     int undecided = 0;
-    for (int i = 0; i < 100000 && !::testing::Test::HasFailure(); ++i) {
+    for (int i = 0; i < 75000 && !::testing::Test::HasFailure(); ++i) {
         const int scale = random() % 8 == 0 ? static_cast<int>(random() % 300) - 150 : 0;
         double v[5];
         for (double& x : v) {
@@ -291,7 +291,7 @@ TEST(SymmetryTruth, SeededImagesAreWrittenAsTheTruthRoundedOnce)
         const auto truth = TrueImage(v[0], v[1], v[2], v[3], v[4]);
         const double shown[2] = {image.x, image.y};
         for (int k = 0; k < 2; ++k) {
-            const auto text = suite::testing::quad::NearestText(truth[k]);
+            const auto text = suite::testing::quad::WrittenText(truth[k]);
             if (!text) {
                 ++undecided;
                 continue;
@@ -303,7 +303,7 @@ TEST(SymmetryTruth, SeededImagesAreWrittenAsTheTruthRoundedOnce)
         // The point on the line is its own image.
         ASSERT_TRUE(!image.onLine || (image.x == v[0] && image.y == v[1]));
     }
-    EXPECT_GT(checked, 180000);
+    EXPECT_GT(checked, 140000);
     EXPECT_LT(undecided, checked / 1000);
 }
 

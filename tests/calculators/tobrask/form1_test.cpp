@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -128,8 +129,11 @@ const CountCase kCounts[] = {
     // 1000 · 999 · ... · 901 = 5.95892663224048E+297; multiplied in doubles it came out
     // 5.95892663224047E+297.
     {"permutations_100_of_1000", "100", "1000", Pick::Permutation, "5.95892663224048E+297"},
-    // Multiplied in doubles the last digit came out one off: 7.36813499478308E+28.
-    {"permutations_24_of_29", "24", "29", Pick::Permutation, "7.36813499478309E+28"},
+    // 5170403347776995328000 rounds up in its fifteenth digit; multiplied in doubles it came
+    // out 5.17040334777699E+21, and so does the count's nearest double.
+    {"permutations_19_of_24", "19", "24", Pick::Permutation, "5.170403347777E+21"},
+    // 88004802264174740: divided in doubles 8.80048022641748E+16.
+    {"combinations_27_of_60", "27", "60", Pick::Combination, "8.80048022641747E+16"},
     // n - 1 = 2^53 + 1 is no double, n (n - 1) is counted all the same.
     {"permutations_2_of_2_pow_53_plus_2", "2", "9007199254740994", Pick::Permutation,
      "8.11296384146067E+31"},
@@ -315,7 +319,7 @@ TEST_F(TobraskWindow, CountsTypedKeyByKeyAreWhole)
         const char* result;
     } typed[] = {{"78", "79", Pick::Combination, "79"},
                  {"76", "79", Pick::Combination, "79079"},
-                 {"24", "29", Pick::Permutation, "7.36813499478309E+28"}};
+                 {"19", "24", Pick::Permutation, "5.170403347777E+21"}};
     for (const auto& k : typed) {
         SCOPED_TRACE(k.m);
         Option(k.pick)->setChecked(true);
@@ -330,8 +334,7 @@ TEST_F(TobraskWindow, CountsTypedKeyByKeyAreWhole)
 }
 
 // Exact counts in 128 bits, by other routes than the calculator's: Pascal's triangle for
-// combinations, a product checked for overflow for permutations. Converting to double
-// rounds once, to the nearest.
+// combinations, a product checked for overflow for permutations.
 using Count = unsigned __int128;
 
 std::vector<std::vector<Count>> PascalTriangle(int rows)
@@ -352,7 +355,24 @@ std::optional<Count> FallingProduct(Count n, int m)
     return product;
 }
 
-QString Written(Count count) { return suite::NumberText(static_cast<double>(count)); }
+// The writer's text of a count: up to 15 digits as they are, more rounded half to even
+// to 15 significant digits, in whole numbers.
+QString Written(Count count)
+{
+    int exponent = 0;
+    Count scale = 1;
+    while (count / scale >= Count(1'000'000'000'000'000)) {
+        scale *= 10;
+        ++exponent;
+    }
+    Count kept = count / scale;
+    const Count rest = count % scale;
+    if (2 * rest > scale || (2 * rest == scale && kept % 2 == 1)) ++kept;
+    const std::string text = std::to_string(static_cast<unsigned long long>(kept)) + "e" + std::to_string(exponent);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return suite::NumberText(value);
+}
 
 TEST(TobraskCounting, EveryCountUpTo130ThingsIsWrittenAsTheExactCount)
 {

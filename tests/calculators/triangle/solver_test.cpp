@@ -214,7 +214,7 @@ struct Comparison {
         const SolutionTexts shown = Present(a, b, c, result.solution);
         const Truth truth = TrueTriangle(a, b, c);
         SCOPED_TRACE((suite::NumberText(a) + ", " + suite::NumberText(b) + ", " + suite::NumberText(c)).toStdString());
-        Same(shown.area, NearestText(truth.area), "area");
+        Same(shown.area, WrittenText(truth.area), "area");
         Same(shown.circumradius, DecimalsText(truth.circumradius, 2), "circumradius");
         Same(shown.inradius, DecimalsText(truth.inradius, 2), "inradius");
         for (int i = 0; i < 3; ++i) {
