@@ -8,10 +8,11 @@ namespace suite::calc {
 
 namespace {
 
-bool AllFinite(const Line& line, double x0, double y0)
+// A line of finite coefficients and a point of finite coordinates.
+bool Computable(const Line& line, double x0, double y0)
 {
-    return std::isfinite(line.A) && std::isfinite(line.B) && std::isfinite(line.C) && std::isfinite(x0) &&
-           std::isfinite(y0);
+    return line.IsLine() && std::isfinite(line.A) && std::isfinite(line.B) && std::isfinite(line.C) &&
+           std::isfinite(x0) && std::isfinite(y0);
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ bool AllFinite(const Line& line, double x0, double y0)
 // overflow for tiny or huge coefficients; done exactly, only the written digits round.
 double DistanceTo(const Line& line, double x0, double y0)
 {
-    if (!AllFinite(line, x0, y0)) return INFINITY;
+    if (!Computable(line, x0, y0)) return INFINITY;
     const Exact A = line.A;
     const Exact B = line.B;
     const Exact along = A * x0 + B * y0 + line.C;
@@ -29,7 +30,7 @@ double DistanceTo(const Line& line, double x0, double y0)
 
 Image Reflect(const Line& line, double x0, double y0)
 {
-    if (!AllFinite(line, x0, y0)) return {NAN, NAN, false};
+    if (!Computable(line, x0, y0)) return {NAN, NAN, false};
     const Exact A = line.A;
     const Exact B = line.B;
     const Exact C = line.C;

@@ -13,8 +13,8 @@ struct Line {
     bool IsLine() const { return A != 0 || B != 0; }
 };
 
-// |A·x0 + B·y0 + C| / √(A² + B²) for a line. Not finite when a number is not, or when the
-// distance lies past the double range or below its normal numbers.
+// |A·x0 + B·y0 + C| / √(A² + B²) for a line. Not finite when a number is not or A and B
+// are both 0, or when the distance lies past the double range or below its normal numbers.
 double DistanceTo(const Line& line, double x0, double y0);
 
 struct Image {
@@ -25,8 +25,8 @@ struct Image {
 
 // The mirror image of (x0, y0) in a line: x' = x0 - 2A (A·x0 + B·y0 + C) / (A² + B²) and
 // y' likewise with B, as ((x0 (B² - A²) - 2AB·y0) - 2AC) / (A² + B²). A coordinate is not
-// finite when a number is not, or when it lies past the double range or below its normal
-// numbers.
+// finite when a number is not or A and B are both 0, or when it lies past the double range
+// or below its normal numbers.
 Image Reflect(const Line& line, double x0, double y0);
 
 }  // namespace suite::calc
