@@ -22,7 +22,7 @@ Whole WholeOf(double value)
     return exact.Magnitude() << exact.Exponent();
 }
 
-double Nearest(const Whole& count)
+double Written(const Whole& count)
 {
     return count.BitWidth() > kPastRange ? INFINITY : suite::WrittenQuotient(suite::Exact(count), 1.0);
 }
@@ -40,7 +40,7 @@ double Permutations(double n, double m)
         product = product * (top - WholeOf(k));
         if (product.BitWidth() > kPastRange) break;
     }
-    return Nearest(product);
+    return Written(product);
 }
 
 double Combinations(double n, double m)
@@ -65,7 +65,7 @@ double Combinations(double n, double m)
         count = std::move(quotient);
         if (count.BitWidth() > kPastRange) break;
     }
-    return Nearest(count);
+    return Written(count);
 }
 
 }  // namespace tobrask
