@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "counting.h"
 #include "form1.h"
 #include "texts.h"
@@ -17,9 +18,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <random>
-#include "common/numbers.h"
 #include <memory>
+#include <random>
 
 namespace tobrask {
 namespace {
