@@ -5,10 +5,10 @@
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
+#include "twopoints.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 
 namespace suite::distance {
 
@@ -54,9 +54,7 @@ void frmMain::Command1_Click()
     const double y1 = ReadNumber(Text2->text());
     const double x2 = ReadNumber(Text3->text());
     const double y2 = ReadNumber(Text4->text());
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    Text10->setText(calc::ResultText(std::sqrt(dx * dx + dy * dy)));
+    Text10->setText(calc::ResultText(PointDistance(x1, y1, x2, y2)));
 }
 
 void frmMain::Command2_Click()
@@ -71,12 +69,8 @@ void frmMain::Command2_Click()
         typed.B = 1;
     }
     typed.C = ReadNumber(Text9->text());
-    const auto [A, B, C] = calc::Scaled(typed);
-    const double norm = A * A + B * B;
-    const double d = std::fabs((A * x0 + B * y0) + C) / std::sqrt(norm);
-    // A coefficient typed past the double range makes the divisor infinite, which would
-    // show a plausible-looking 0.
-    Text10->setText(std::isfinite(norm) ? calc::ResultText(d) : calc::OutOfRangeText());
+    // A coefficient typed past the double range gives an infinity, which is not shown.
+    Text10->setText(calc::ResultText(calc::DistanceTo(typed, x0, y0)));
 }
 
 }  // namespace suite::distance

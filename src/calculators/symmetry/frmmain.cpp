@@ -9,7 +9,6 @@
 #include "symmetryicon.h"
 
 #include <QPushButton>
-#include <cmath>
 
 namespace suite::symmetry {
 
@@ -53,19 +52,13 @@ void frmMain::Command1_Click()
         Text4->setText(NumberText(1));
     }
 
-    const auto [A, B, C] = calc::Scaled(typed);
-    // The grouping below fixes the last digit shown; keep it.
-    const double D = A * A + B * B;
-    const double x = ((x0 * (B * B - A * A) - y0 * ((2 * A) * B)) - C * (2 * A)) / D;
-    const double y = ((y0 * (A * A - B * B) - x0 * ((2 * A) * B)) - C * (2 * B)) / D;
+    const auto [x, y, onLine] = calc::Reflect(typed, x0, y0);
 
-    // A coefficient typed past the double range makes the divisor infinite, which would
-    // turn every numerator into a plausible-looking 0.
-    const bool inRange = std::isfinite(D);
-    Text6->setText(inRange ? calc::ResultText(x) : calc::OutOfRangeText());
-    Text7->setText(inRange ? calc::ResultText(y) : calc::OutOfRangeText());
+    // A number typed past the double range, or a coordinate beyond it, is not shown.
+    Text6->setText(calc::ResultText(x));
+    Text7->setText(calc::ResultText(y));
 
-    if ((A * x0 + B * y0) + C == 0) Tell(QStringLiteral("点在直线上！"));
+    if (onLine) Tell(QStringLiteral("点在直线上！"));
 }
 
 void frmMain::mnuFileNew_Click()

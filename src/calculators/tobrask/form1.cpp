@@ -81,13 +81,12 @@ void Form1::Command1_Click()
             const double m = ReadNumber(Text1_->text());
             const double n = ReadNumber(Text2_->text());
             if (n < m || !IsWhole(n) || !IsWhole(m) || m == 0) return MindTheRange();
-            ShowResult(FallingProduct(n, m));
+            ShowResult(Permutations(n, m));
         } else if (Option2_->isChecked()) {
             const double m = ReadNumber(Text1_->text());
             const double n = ReadNumber(Text2_->text());
             if (n < m || !IsWhole(m) || !IsWhole(n)) return MindTheRange();
-            const double permutations = FallingProduct(n, m);
-            ShowResult(permutations / Factorial(ReadNumber(Text1_->text())));
+            ShowResult(Combinations(n, m));
         } else if (Option3_->isChecked()) {
             Text1_->clear();
             Text2_->clear();

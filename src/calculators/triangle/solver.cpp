@@ -1,17 +1,48 @@
 #include "solver.h"
 
+#include "common/exactvalue.h"
 #include "common/numbers.h"
 #include "common/rounding.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace triangle {
 namespace {
 
-// The program has always used this 15-digit value; its last digits show in the angles.
-constexpr double kPi = 3.14159265358979;
+using suite::Exact;
+
+// The written digits of every quantity come from its exact value: Heron's product of four
+// sums, the squares under the medians' roots and the cosines' numerators all cancel for a
+// flat triangle or a long side, and a product of six sides leaves the double range long
+// before the result does. Sums and products of the sides are therefore held exactly, and
+// each quantity is rounded once, to the digits the window writes, from its square where
+// it is a root.
+constexpr int kPlaces = 2;
+
+// v · 2^power, exactly.
+Exact Scaled(const Exact& v, std::int64_t power) { return Exact(v.Magnitude(), v.Negative(), v.Exponent() + power); }
+
+// The root of numerator / denominator, rounded as the window shows it.
+double ShownRoot(const Exact& numerator, const Exact& denominator)
+{
+    return suite::WrittenRoot(numerator, denominator, kPlaces);
+}
+
+// The angle in degrees between 0 and 180 whose tangent is √p / q, p > 0: the angle opposite
+// a side with q = (the other two squared) - (the side squared) and p Heron's product.
+// Both are scaled by the same power of two towards 1, so that neither rounds to an
+// infinity or to 0; rounded to doubles they still give the angle to about 1E-14 degrees.
+double AngleDegrees(const Exact& p, const Exact& q, std::int64_t scale)
+{
+    if (q.Sign() == 0) return 90;
+    constexpr long double kPi = 3.141592653589793238462643383279502884L;
+    const double y = suite::NearestRoot(Scaled(p, -2 * scale), 1.0);
+    const double x = suite::NearestDouble(Scaled(q, -scale));
+    return static_cast<double>(std::atan2(static_cast<long double>(y), static_cast<long double>(x)) * 180 / kPi);
+}
 
 bool AllFinite(const Solution& s)
 {
@@ -22,27 +53,7 @@ bool AllFinite(const Solution& s)
            finite(s.angles) && finite(s.medians) && finite(s.bisectors) && finite(s.altitudes);
 }
 
-QString Rounded(double value) { return suite::NumberText(suite::RoundHalfEven(value, 2)); }
-
-// A product below the normal doubles keeps fewer than 15 digits: whatever is computed from
-// it would be shown with wrong digits.
-bool LostDigits(double product)
-{
-    return product != 0 && std::fabs(product) < std::numeric_limits<double>::min();
-}
-
 }  // namespace
-
-double AngleDegrees(double cosine, double sine)
-{
-    if (cosine == 0) return 90;
-    if (cosine >= 1) return 0;
-    // atan(-0) is -0, which is not below 0 and would show a straight angle as 0.
-    if (cosine <= -1) return 180;
-    double degrees = std::atan(sine / cosine) * 180 / kPi;
-    if (degrees < 0) degrees += 180;
-    return degrees;
-}
 
 Result Solve(double a, double b, double c)
 {
@@ -51,57 +62,46 @@ Result Solve(double a, double b, double c)
         result.outcome = Outcome::OutOfRange;
         return result;
     }
-    if (a + b - c <= 0 || b + c - a <= 0 || c + a - b <= 0) {
-        result.outcome = Outcome::NotATriangle;
-        return result;
-    }
-    // a - b + c may round to 0 where c + a - b did not: the triangle is flat in double.
-    if (a - b + c <= 0) {
-        result.outcome = Outcome::NotATriangle;
-        return result;
+    const std::array<Exact, 3> side{a, b, c};
+    const Exact perimeter = side[0] + side[1] + side[2];
+    // x = b + c - a and its like; all three above 0 also makes every side so. Decided
+    // exactly: 1, 1E-20, 1 is a (thin) triangle though 1 + 1E-20 - 1 is 0 in doubles.
+    std::array<Exact, 3> excess;
+    for (int i = 0; i < 3; ++i) {
+        excess[i] = perimeter - side[i] - side[i];
+        if (excess[i].Sign() <= 0) {
+            result.outcome = Outcome::NotATriangle;
+            return result;
+        }
     }
 
     Solution& s = result.solution;
-    const double p = (b + c - a) * ((a - b + c) * ((a + b - c) * (a + b + c)));
-    s.area = 0.25 * std::sqrt(p);
-    s.inradius = 0.5 * std::sqrt((b + c - a) * (a - b + c) * (a + b - c) / (a + b + c));
-    s.circumradius = a * b * c / std::sqrt(p);
+    const Exact excesses = excess[0] * excess[1] * excess[2];
+    const Exact heron = excesses * perimeter;  // (4S)²
+    const Exact product = side[0] * side[1] * side[2];
+    s.area = suite::WrittenRoot(heron, 16.0);
+    s.inradius = ShownRoot(excesses, Scaled(perimeter, 2));   // r² = xyz / 4(a + b + c)
+    s.circumradius = ShownRoot(product * product, heron);      // R² = (abc)² / (4S)²
 
-    const std::array<double, 3> cosines{
-        (b * b + c * c - a * a) / (2 * b * c),
-        (c * c + a * a - b * b) / (2 * c * a),
-        (a * a + b * b - c * c) / (2 * a * b),
-    };
+    const std::int64_t scale = std::ilogb(std::max({a, b, c})) * 2;
+    std::array<Exact, 3> squares;
+    for (int i = 0; i < 3; ++i) squares[i] = side[i] * side[i];
     for (int i = 0; i < 3; ++i) {
-        const double sine = std::sqrt(1 - cosines[i] * cosines[i]);
-        s.angles[i] = AngleDegrees(cosines[i], sine);
+        const int j = (i + 1) % 3;
+        const int k = (i + 2) % 3;
+        const Exact others = squares[j] + squares[k];
+        s.angles[i] = suite::RoundHalfEven(AngleDegrees(heron, others - squares[i], scale), kPlaces);
+        s.medians[i] = ShownRoot(others + others - squares[i], 4.0);  // m² = (2b² + 2c² - a²) / 4
+        // t² = 4bc·s(s - a) / (b + c)² = bc (a + b + c)(b + c - a) / (b + c)²
+        const Exact pair = side[j] + side[k];
+        s.bisectors[i] = ShownRoot(side[j] * side[k] * perimeter * excess[i], pair * pair);
+        s.altitudes[i] = ShownRoot(heron, Scaled(squares[i], 2));  // h² = (2S / a)² = (4S)² / 4a²
     }
 
-    const double half = (a + b + c) * 0.5;
-    s.medians = {
-        0.5 * std::sqrt(2 * b * b + 2 * c * c - a * a),
-        0.5 * std::sqrt(2 * a * a + 2 * c * c - b * b),
-        0.5 * std::sqrt(2 * a * a + 2 * b * b - c * c),
-    };
-    const std::array<double, 3> bisectorProducts{
-        b * c * half * (half - a),
-        a * c * half * (half - b),
-        a * b * half * (half - c),
-    };
-    s.bisectors = {
-        std::sqrt(bisectorProducts[0]) * (2 / (b + c)),
-        std::sqrt(bisectorProducts[1]) * (2 / (a + c)),
-        std::sqrt(bisectorProducts[2]) * (2 / (a + b)),
-    };
-    s.altitudes = {2 * s.area / a, 2 * s.area / b, 2 * s.area / c};
-
-    // Past about 1E77 the product under Heron's root overflows; below about 1E-77 it
-    // underflows, losing digits first (the products of four sides are the smallest ones)
-    // and then reaching 0, where the circumradius divides by 0. None of that is worth
-    // showing.
-    const bool underflowed = LostDigits(p) || LostDigits(bisectorProducts[0]) ||
-                             LostDigits(bisectorProducts[1]) || LostDigits(bisectorProducts[2]);
-    result.outcome = AllFinite(s) && s.area > 0 && !underflowed ? Outcome::Solved : Outcome::OutOfRange;
+    // Sides of about 1E154 make the area or the circumradius overflow; below about 1E-154
+    // the area is a subnormal number with fewer than 15 digits (NaN here), or 0. None of
+    // that is worth showing.
+    result.outcome = AllFinite(s) && s.area > 0 ? Outcome::Solved : Outcome::OutOfRange;
     return result;
 }
 
@@ -109,15 +109,15 @@ SolutionTexts Present(double a, double b, double c, const Solution& s)
 {
     SolutionTexts t;
     t.area = suite::NumberText(s.area);
-    t.circumradius = Rounded(s.circumradius);
-    t.inradius = Rounded(s.inradius);
+    t.circumradius = suite::NumberText(s.circumradius);
+    t.inradius = suite::NumberText(s.inradius);
     const std::array<double, 3> sides{a, b, c};
     for (int i = 0; i < 3; ++i) {
-        t.angles[i] = suite::SignedNumberText(suite::RoundHalfEven(s.angles[i], 2)) + kDegree;
+        t.angles[i] = suite::SignedNumberText(s.angles[i]) + kDegree;
         t.sides[i] = suite::NumberText(sides[i]);
-        t.medians[i] = Rounded(s.medians[i]);
-        t.bisectors[i] = Rounded(s.bisectors[i]);
-        t.altitudes[i] = Rounded(s.altitudes[i]);
+        t.medians[i] = suite::NumberText(s.medians[i]);
+        t.bisectors[i] = suite::NumberText(s.bisectors[i]);
+        t.altitudes[i] = suite::NumberText(s.altitudes[i]);
     }
     return t;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The triangle given by its three sides: every quantity the window shows, computed in the
-// order and precision that decide the digits the learner sees.
+// The triangle given by its three sides: every quantity the window shows, right to the
+// last digit it shows.
 
 #include <QString>
 #include <array>
 
 namespace triangle {
 
+// Each quantity as the window shows it, rounded once from its true value: the area to the
+// 15 digits it is written with, the others to 2 decimals (half to even).
 struct Solution {
     double area = 0;
     double inradius = 0;
@@ -21,7 +23,7 @@ struct Solution {
 enum class Outcome {
     Solved,
     NotATriangle,  // the triangle inequality fails, also for equality and negative sides
-    OutOfRange,    // a product on the way leaves the double-precision range
+    OutOfRange,    // a result leaves the double-precision range, or the area its normal range
 };
 
 struct Result {
@@ -30,10 +32,6 @@ struct Result {
 };
 
 Result Solve(double a, double b, double c);
-
-// An angle in degrees from its cosine and sine. Rounding can push the cosine of a very flat
-// triangle's angle to 1 or -1 or beyond; such an angle is 0 or 180.
-double AngleDegrees(double cosine, double sine);
 
 // The texts of the result labels, in the window's reading order.
 struct SolutionTexts {

@@ -1,14 +1,20 @@
 #include "calculators/distance/frmmain.h"
 #include "common/colour.h"
+#include "common/numbers.h"
 #include "testkit/decimalcomma.h"
 #include "testkit/accessibility.h"
 #include "testkit/fakes.h"
 #include "testkit/printing.h"
+#include "calculators/distance/twopoints.h"
+#include "calculators/shell/line.h"
+#include "quadreference.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace suite::distance {
 namespace {
@@ -97,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"NegativeCoordinates", {"-1", "-1", "2", "3"}, "5"},
                       PointsCase{"Diagonal", {"0", "0", "1", "1"}, "1.4142135623731"},
                       PointsCase{"TextReadsZero", {"abc", "", "6x", "8"}, "10"},
-                      PointsCase{"BeyondRange", {"0", "0", "1e200", "0"}, kTooBig}),
+                      // The squares leave the double range, the distance does not.
+                      PointsCase{"Large", {"0", "0", "1e200", "0"}, "1E+200"},
+                      PointsCase{"LargeBothWays", {"-1e308", "-1e308", "0", "0"}, "1.4142135623731E+308"},
+                      // The squares underflowed to 0.
+                      PointsCase{"Tiny", {"0", "0", "3e-170", "4e-170"}, "5E-170"},
+                      PointsCase{"BeyondRange", {"-1e308", "0", "1e308", "0"}, kTooBig},
+                      PointsCase{"TypedBeyondRange", {"0", "0", "1e400", "0"}, kTooBig}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LineCase {
@@ -156,6 +168,88 @@ TEST_F(Distance, LastPressedButtonOwnsTheResult)
     EXPECT_EQ(w->Text10->text(), QStringLiteral("2"));
     w->Command1->click();
     EXPECT_EQ(w->Text10->text(), QStringLiteral("5"));
+}
+
+TEST_F(Distance, TypedKeyByKeyTheDistancesAreRightToTheLastDigit)
+{
+    auto typeInto = [](std::initializer_list<TextBox*> boxes, const QStringList& texts) {
+        int i = 0;
+        for (TextBox* box : boxes) {
+            box->clear();
+            QTest::keyClicks(box, texts[i++]);
+        }
+    };
+    // The squares of the differences underflowed to 0.
+    typeInto({w->Text1, w->Text2, w->Text3, w->Text4}, {"0", "0", "3e-170", "4e-170"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("5E-170"));
+    // Rounded on the way these came out a unit off in the last digit: 8.13122991926805
+    // and 9.95427223972266.
+    typeInto({w->Text1, w->Text2, w->Text3, w->Text4}, {"-4.1", "8.6", "-7.47", "1.2"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("8.13122991926806"));
+    typeInto({w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}, {"4.5", "-9.59", "6.78", "-8.34", "-3.5"});
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("9.95427223972265"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+using suite::testing::quad::Known;
+
+// The true distances in quadruple precision, by the formulas as they stand.
+Known TrueDistance(double x1, double y1, double x2, double y2)
+{
+    using namespace suite::testing::quad;
+    const Known dx = Sub(Exact(x2), Exact(x1));
+    const Known dy = Sub(Exact(y2), Exact(y1));
+    return Sqrt(Add(Mul(dx, dx), Mul(dy, dy)));
+}
+
+Known TrueDistanceToLine(double x0, double y0, double A, double B, double C)
+{
+    using namespace suite::testing::quad;
+    const Known along = Add(Add(Mul(Exact(A), Exact(x0)), Mul(Exact(B), Exact(y0))), Exact(C));
+    Known d = Div(along, Sqrt(Add(Mul(Exact(A), Exact(A)), Mul(Exact(B), Exact(B)))));
+    if (d.value < 0) d.value = -d.value;
+    return d;
+}
+
+// A number as a learner types it: up to four significant digits, often with decimals,
+// at a scale shared by the numbers of one case.
+double Typed(std::mt19937_64& random, int scale)
+{
+    const long long digits = static_cast<long long>(random() % 20001) - 10000;
+    return ReadNumber(QString::number(digits) + "E" + QString::number(scale - static_cast<int>(random() % 3)));
+}
+
+TEST(DistanceTruth, SeededDistancesAreWrittenAsTheTruthRoundedOnce)
+{
+    std::mt19937_64 random(4);
+    int checked = 0;
+    int undecided = 0;
+    auto same = [&](double shown, Known truth, const char* what, const QStringList& inputs) {
+        const auto text = suite::testing::quad::WrittenText(truth);
+        if (!text) {
+            ++undecided;
+            return;
+        }
+        ++checked;
+        ASSERT_EQ(NumberText(shown), *text) << what << " " << inputs.join(", ").toStdString();
+    };
+    for (int i = 0; i < 75000 && !::testing::Test::HasFailure(); ++i) {
+        // Mostly ordinary scales, some far out where squares underflow or overflow.
+        const int scale = random() % 8 == 0 ? static_cast<int>(random() % 600) - 300 : static_cast<int>(random() % 12) - 6;
+        const double x1 = Typed(random, scale), y1 = Typed(random, scale);
+        const double x2 = Typed(random, scale), y2 = Typed(random, scale);
+        same(PointDistance(x1, y1, x2, y2), TrueDistance(x1, y1, x2, y2), "points",
+             {NumberText(x1), NumberText(y1), NumberText(x2), NumberText(y2)});
+        const double A = Typed(random, scale), B = Typed(random, scale), C = Typed(random, scale);
+        if (A == 0 && B == 0) continue;
+        same(calc::DistanceTo({A, B, C}, x1, y1), TrueDistanceToLine(x1, y1, A, B, C), "line",
+             {NumberText(x1), NumberText(y1), NumberText(A), NumberText(B), NumberText(C)});
+    }
+    EXPECT_GT(checked, 140000);
+    EXPECT_LT(undecided, checked / 1000);
 }
 
 }  // namespace

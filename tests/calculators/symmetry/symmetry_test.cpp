@@ -1,9 +1,13 @@
 #include "calculators/symmetry/frmabout.h"
 #include "calculators/symmetry/frmmain.h"
 #include "common/colour.h"
+#include "common/numbers.h"
 #include "testkit/fakes.h"
 #include "testkit/accessibility.h"
 #include "testkit/printing.h"
+#include "calculators/shell/controls.h"
+#include "calculators/shell/line.h"
+#include "quadreference.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace suite::symmetry {
 namespace {
@@ -115,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReflectionCase{"TinyLine", {"1", "1", "1e-170", "1e-170", "-2e-170"}, "1", "1", "1e-170", "1e-170",
                        {kOnTheLine}},
         ReflectionCase{"ResultPastTheRange", {"1e308", "0", "1", "0", "1e308"}, kTooBig, "0", "1", "0", {}},
-        ReflectionCase{"HugeCoordinate", {"1", "1e308", "1", "-1", "0"}, kTooBig, "1", "1", "-1", {}}),
+        // Products on the way past the range, the image within it.
+        ReflectionCase{"HugeCoordinate", {"1", "1e308", "1", "-1", "0"}, "1E+308", "1", "1", "-1", {}},
+        ReflectionCase{"TypedPastTheRange", {"1", "1e400", "1", "-1", "0"}, kTooBig, kTooBig, "1", "-1", {}},
+        // Grouped as ((y0 (A² - B²) - x0 (2A·B)) - C·2B) / D it came out 0.709999999999999.
+        ReflectionCase{"ShortExactAnswer", {"6.5", "-5.85", "-1", "-2", "3"}, "9.78", "0.71", "-1", "-2", {}},
+        // 1E16 + 1 rounds to 1E16 in doubles, which put the point on the line.
+        ReflectionCase{"NearlyOnTheLine", {"1e16", "1", "1", "1", "-1e16"}, "1E+16", "0", "1", "1", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Symmetry, EveryControlHasANameForAScreenReader)
@@ -221,6 +232,80 @@ TEST_P(AboutKeys, EnterAndEscapePressOk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+
+TEST_F(Symmetry, ShortExactAnswersTypedKeyByKeyAreWrittenShort)
+{
+    // Grouped as the formula stands, each came out with a run of nines:
+    // 0.709999999999999, -0.823999999999999, 0.749999999999999.
+    const struct {
+        QStringList inputs;  // x0, y0, A, B, C
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {{"6.5", "-5.85", "-1", "-2", "3"}, "9.78", "0.71"},
+        {{"7.9", "8.66", "4.8", "-1.6", "-0.8"}, "-0.824", "11.568"},
+        {{"9.85", "6.7", "-1.5", "4.5", "-0.5"}, "11.8333333333333", "0.75"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inputs.join(", ").toStdString());
+        int i = 0;
+        for (TextBox* box : {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5}) {
+            box->clear();
+            QTest::keyClicks(box, c.inputs[i++]);
+        }
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_EQ(w->Text6->text(), QString::fromLatin1(c.x));
+        EXPECT_EQ(w->Text7->text(), QString::fromLatin1(c.y));
+    }
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+using suite::testing::quad::Known;
+
+// The true image in quadruple precision by another route than the window's: the point
+// moved back across the line, x0 - 2A·t / (A² + B²) with t = A·x0 + B·y0 + C.
+std::array<Known, 2> TrueImage(double x0, double y0, double A, double B, double C)
+{
+    using namespace suite::testing::quad;
+    const Known t = Add(Add(Mul(Exact(A), Exact(x0)), Mul(Exact(B), Exact(y0))), Exact(C));
+    const Known step = Div(Mul(Exact(2), t), Add(Mul(Exact(A), Exact(A)), Mul(Exact(B), Exact(B))));
+    return {Sub(Exact(x0), Mul(Exact(A), step)), Sub(Exact(y0), Mul(Exact(B), step))};
+}
+
+TEST(SymmetryTruth, SeededImagesAreWrittenAsTheTruthRoundedOnce)
+{
+    // Numbers as a learner types them, with one or two decimals, as in the cases that
+    // came out with runs of nines; some at far scales.
+    std::mt19937_64 random(5);
+    int checked = 0;
+    int undecided = 0;
+    for (int i = 0; i < 75000 && !::testing::Test::HasFailure(); ++i) {
+        const int scale = random() % 8 == 0 ? static_cast<int>(random() % 300) - 150 : 0;
+        double v[5];
+        for (double& x : v) {
+            const long long digits = static_cast<long long>(random() % 2001) - 1000;
+            x = ReadNumber(QString::number(digits) + "E" + QString::number(scale - 1 - static_cast<int>(random() % 2)));
+        }
+        if (v[2] == 0 && v[3] == 0) continue;
+        const calc::Image image = calc::Reflect({v[2], v[3], v[4]}, v[0], v[1]);
+        const auto truth = TrueImage(v[0], v[1], v[2], v[3], v[4]);
+        const double shown[2] = {image.x, image.y};
+        for (int k = 0; k < 2; ++k) {
+            const auto text = suite::testing::quad::WrittenText(truth[k]);
+            if (!text) {
+                ++undecided;
+                continue;
+            }
+            ++checked;
+            ASSERT_EQ(calc::ResultText(shown[k]), *text)
+                << k << ": " << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3] << ", " << v[4];
+        }
+        // The point on the line is its own image.
+        ASSERT_TRUE(!image.onLine || (image.x == v[0] && image.y == v[1]));
+    }
+    EXPECT_GT(checked, 140000);
+    EXPECT_LT(undecided, checked / 1000);
+}
 
 }  // namespace
 }  // namespace suite::symmetry

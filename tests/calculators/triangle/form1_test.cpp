@@ -160,14 +160,27 @@ TEST_F(TriangleWindow, DegenerateSidesAreListedUnderErrorAndAskedAgain)
 
 TEST_F(TriangleWindow, OverflowingSidesAreReportedAndNeverWrittenAsInfinities)
 {
-    Sides("1E100", "1E100", "1E100");
+    // The area would be about 4.3E+319.
+    Sides("1E160", "1E160", "1E160");
     Sides("3", "4", "5");
     EXPECT_TRUE(window->Form_Load());
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text,
-              QStringLiteral(" 1E+100， 1E+100， 1E+100 超出计算范围！"));
+              QStringLiteral(" 1E+160， 1E+160， 1E+160 超出计算范围！"));
     EXPECT_EQ(fake.dialogs.messages[0].title, kErrorTitle);
     EXPECT_EQ(Text("Label10"), QStringLiteral("6"));
+}
+
+TEST_F(TriangleWindow, AFlatTriangleIsWrittenToItsLastDigit)
+{
+    Sides("7.34", "76.06", "83.3999999999");
+    EXPECT_TRUE(window->Form_Load());
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(Text("Label10"), QStringLiteral("0.00152577459229602"));
+    EXPECT_EQ(Text("Label11"), QStringLiteral("7629007.85"));
+    EXPECT_EQ(Text("Label9"), " 180" + kDegree);
+    EXPECT_EQ(Text("Label16"), QStringLiteral("79.73"));
+    EXPECT_EQ(Text("Label20"), QStringLiteral("13.49"));
 }
 
 struct LongTextsCase {
@@ -201,11 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Sides, LongValueTexts,
 
 TEST_F(TriangleWindow, SidesTooSmallForFifteenDigitsAreReportedAsOutOfRange)
 {
-    Sides("1E-78", "1E-78", "1E-78");
+    // The area would be a subnormal number of about 4.3E-311, with 11 digits.
+    Sides("1E-155", "1E-155", "1E-155");
     Sides("3", "4", "5");
     EXPECT_TRUE(window->Form_Load());
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, QStringLiteral(" 1E-78， 1E-78， 1E-78 超出计算范围！"));
+    EXPECT_EQ(fake.dialogs.messages[0].text, QStringLiteral(" 1E-155， 1E-155， 1E-155 超出计算范围！"));
     EXPECT_EQ(fake.dialogs.messages[0].title, kErrorTitle);
     EXPECT_EQ(Text("Label10"), QStringLiteral("6"));
 }
