@@ -1,0 +1,114 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace suite {
+
+namespace {
+
+// The notification itself: its text is its name. It takes no room and no focus.
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    explicit Notice(QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QString text;
+};
+
+// Its status bar: a notification inside one is spoken without the word "notification".
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window) : QWidget(window), notice_(new Notice(this))
+    {
+        setObjectName(QStringLiteral("announcer"));
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice_->hide();
+        show();
+    }
+
+    void Add(QObject* speaker, const QString& text)
+    {
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            if (it->first == speaker) {
+                pending_.erase(it);
+                break;
+            }
+        }
+        pending_.emplace_back(speaker, text);
+        if (pending_.size() == 1) QMetaObject::invokeMethod(this, &Announcer::Say, Qt::QueuedConnection);
+    }
+
+protected:
+    void hideEvent(QHideEvent*) override
+    {
+        // Shown again with its window, the old notification would be said again.
+        notice_->hide();
+    }
+
+private:
+    void Say()
+    {
+        QStringList texts;
+        for (const auto& [speaker, text] : std::exchange(pending_, {}))
+            if (!text.isEmpty()) texts << text;
+        if (texts.isEmpty() || !window()->isVisible()) return;
+        notice_->hide();
+        notice_->text = texts.join(QLatin1Char(' '));
+        notice_->show();
+    }
+
+    Notice* notice_;
+    std::vector<std::pair<QPointer<QObject>, QString>> pending_;
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Notice*>(widget())->text : QString();
+    }
+};
+
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
+        return new NoticeAccessible(static_cast<Notice*>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Announcer*>(object), QAccessible::StatusBar);
+    return nullptr;
+}
+
+Announcer* AnnouncerOf(QWidget* window)
+{
+    static const bool installed = (QAccessible::installFactory(MakeInterface), true);
+    Q_UNUSED(installed);
+    if (auto* a = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return a;
+    return new Announcer(window);
+}
+
+}  // namespace
+
+void Announce(QObject* speaker, const QString& text)
+{
+    QObject* o = speaker;
+    while (o && !o->isWidgetType()) o = o->parent();
+    if (!o) return;
+    AnnouncerOf(static_cast<QWidget*>(o)->window())->Add(speaker, text);
+}
+
+}  // namespace suite
+
+#include "announcer.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// Says a text to a screen reader at once, wherever the focus is: the window shows a
+// notification in a status bar of its own, which screen readers speak as it appears, with
+// no role word before it. Nothing of it is drawn.
+//
+// Texts asked for while a handler runs are said together, in the order asked, when the
+// handler is done: after the focus moves and box rewrites it made, which a screen reader
+// would otherwise speak over them. A later text from the same speaker replaces its earlier
+// one, so a box rewritten twice in a handler is said as it ends. A window that is hidden by
+// then says nothing: the learner does not see it either.
+
+#include <QString>
+
+class QObject;
+
+namespace suite {
+
+// `speaker` is the control (or window) the text comes from; its window says it.
+void Announce(QObject* speaker, const QString& text);
+
+}  // namespace suite
