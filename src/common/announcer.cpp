@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -36,7 +37,10 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         notice_->hide();
         show();
+        window->installEventFilter(this);
     }
+
+    void SayWhenActive(const QString& text) { whenActive_ = text; }
 
     void Add(QObject* speaker, const QString& text)
     {
@@ -51,6 +55,14 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window is made active before its focus is set: said here, the text comes
+        // between the window's title and its focused control.
+        if (watched == window() && event->type() == QEvent::WindowActivate && !whenActive_.isEmpty())
+            Show(std::exchange(whenActive_, QString()));
+        return false;
+    }
     void hideEvent(QHideEvent*) override
     {
         // Shown again with its window, the old notification would be said again.
@@ -64,13 +76,19 @@ private:
         for (const auto& [speaker, text] : std::exchange(pending_, {}))
             if (!text.isEmpty()) texts << text;
         if (texts.isEmpty() || !window()->isVisible()) return;
+        Show(texts.join(QLatin1Char(' ')));
+    }
+
+    void Show(const QString& text)
+    {
         notice_->hide();
-        notice_->text = texts.join(QLatin1Char(' '));
+        notice_->text = text;
         notice_->show();
     }
 
     Notice* notice_;
     std::vector<std::pair<QPointer<QObject>, QString>> pending_;
+    QString whenActive_;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -108,6 +126,8 @@ void Announce(QObject* speaker, const QString& text)
     if (!o) return;
     AnnouncerOf(static_cast<QWidget*>(o)->window())->Add(speaker, text);
 }
+
+void AnnounceWhenActive(QWidget* window, const QString& text) { AnnouncerOf(window->window())->SayWhenActive(text); }
 
 }  // namespace suite
 

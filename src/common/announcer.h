@@ -12,10 +12,15 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 
 namespace suite {
 
 // `speaker` is the control (or window) the text comes from; its window says it.
 void Announce(QObject* speaker, const QString& text);
+
+// Says what a window that appears is about: as it next becomes the active window, after
+// its title and before its focused control, so neither is spoken over the other.
+void AnnounceWhenActive(QWidget* window, const QString& text);
 
 }  // namespace suite
