@@ -4,7 +4,7 @@
 # built dist folder (build/dist) and the `heard` runner (HEARD, default ../shared/orca/heard
 # beside the repository); it makes its own headless desktop, so it is run by hand, not by
 # test.sh. Sections: shell drill equation guess table calculators (default: all).
-# What Orca said is kept in build/heard/said.log; exits non-zero when anything was not heard.
+# What Orca said is kept in build/heard/said.log, its own log in orca.log; exits non-zero when anything was not heard.
 set -u
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -26,8 +26,12 @@ app=
 
 # A copy of the dist folder, so that the walk's choices never reach the real preference file.
 fresh() { rm -rf "$run/dist" && cp -r "$dist" "$run/dist" && cd "$run/dist"; }
-start() { "$@" >/dev/null 2>&1 & app=$!; }
-stop() { [ -n "$app" ] && kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; app=; sleep 0.5; }
+start() { "$@" >>"$run/app.log" 2>&1 & app=$!; }
+stop() {
+  [ -n "$app" ] || return 0
+  kill -0 "$app" 2>/dev/null || { echo "  THE PROGRAM ENDED BY ITSELF:"; grep -avE "audio|Pulse|keyEventError" "$run/app.log" | tail -5; failures=$((failures + 1)); }
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; app=; sleep 0.5
+}
 
 # mark, then do something, then `heard REGEX [SECONDS]`: waits until Orca has said a line
 # matching REGEX since the mark, prints it, and counts a failure when it never comes. The
@@ -56,7 +60,7 @@ not_heard() {
 # How many lines matching REGEX were said since the mark.
 count_heard() { said_since_mark | grep -acE -- "$1"; }
 key() { xdotool key --delay 150 "$@"; }
-type_text() { xdotool type --delay 120 "$1"; }
+type_text() { xdotool type --delay 120 -- "$1"; }
 # Presses Tab until Orca says REGEX for the focused control.
 tab_to() {
   for _ in $(seq 15); do
@@ -135,6 +139,50 @@ walk_drill() {
   stop
 }
 
+# Brenvale at its main menu, then the tools window.
+open_tools() {
+  fresh; printf '"2.71828"\r\n' >Wendrake.SWC
+  mark; start ./Brenvale
+  heard "随机练习 push button" 8
+  tab_to "^数学工具集锦 push button"
+  mark; key space
+  heard "frame" 4
+}
+
+walk_equation() {
+  echo "== equation solver"
+  open_tools
+  tab_to "^Saltreve push button"
+  mark; key space
+  heard "^Saltreve frame"
+  heard "^一元一次方程 X 的系数 text"
+  type_text 2; mark; key Tab
+  heard "^一元一次方程 常数项 text"
+  type_text -4; tab_to "^X= 一元一次方程 push button"
+  mark; key Return
+  heard "^一元一次方程 X = 2\.?"
+  tab_to "^验算 一元一次方程 push button"
+  mark; key space
+  heard "计算正确"
+  key Return; sleep 1
+  # The twelve boxes of the system, each by its own equation and term.
+  tab_to "^方程组 第1个方程 X 的系数 text"
+  local names=() values=(1 1 0 -3 1 -1 0 -1 0 0 1 -2)
+  for r in 1 2 3; do for t in "X 的系数" "Y 的系数" "Z 的系数" "常数项"; do names+=("方程组 第${r}个方程 $t text"); done; done
+  type_text "${values[0]}"
+  for i in $(seq 1 11); do
+    mark; key Tab; heard "^${names[$i]}" 2; type_text "${values[$i]}"
+  done
+  tab_to "^解得 方程组 push button"
+  mark; key Return
+  heard "^方程组 X = 2\.0*，方程组 Y = 1\.0*，方程组 Z = 2\.0*$"
+  tab_to "^验算 方程组 push button"
+  mark; key space
+  heard "方程组解正确！"
+  key Return
+  stop
+}
+
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=(shell drill equation guess table calculators)
 for s in "${sections[@]}"; do
@@ -142,5 +190,7 @@ for s in "${sections[@]}"; do
 done
 stop
 rm -rf "$run"
+# Orca's own log, for what lies behind a line that was not heard.
+cp "$HEARD_LIVE" "$root/build/heard/orca.log"
 echo "heard-walk: $failures not heard as they should be"
 [ "$failures" = 0 ]
