@@ -175,11 +175,35 @@ walk_equation() {
   done
   tab_to "^解得 方程组 push button"
   mark; key Return
-  heard "^方程组 X = 2\.0*，方程组 Y = 1\.0*，方程组 Z = 2\.0*$"
+  heard "^方程组 X = 2\.?，方程组 Y = 1\.?，方程组 Z = 2\.?$"
   tab_to "^验算 方程组 push button"
   mark; key space
   heard "方程组解正确！"
   key Return
+  stop
+}
+
+walk_guess() {
+  echo "== guessing game"
+  open_tools
+  tab_to "^猜数游戏 push button"
+  mark; key space
+  heard "^猜数游戏.* frame"
+  heard "^范围下限 text"
+  type_text 1
+  mark; key Tab
+  heard "^范围上限 text"
+  type_text 1000
+  tab_to "^初试手感"
+  mark; key space
+  heard "^初来乍到，慢慢领悟吧，你可要注意技巧哟！ 祝你好运！$"
+  tab_to "^Start push button"
+  mark; key space
+  heard "^预祝你开个好头！$"
+  sleep 1; mark; type_text 500; key Return
+  heard "^[^ ]+ 当前下限 [0-9]+，当前上限 [0-9]+$"
+  sleep 1; mark; type_text 5000; key Return
+  heard "^[^ ]+ 当前下限 [0-9]+，当前上限 [0-9]+$"
   stop
 }
 

@@ -74,7 +74,8 @@ private:
     {
         QStringList texts;
         for (const auto& [speaker, text] : std::exchange(pending_, {}))
-            if (!text.isEmpty()) texts << text;
+            // Blanks that lay a text out on screen are no pauses to a listener.
+            if (!text.simplified().isEmpty()) texts << text.simplified();
         if (texts.isEmpty() || !window()->isVisible()) return;
         Show(texts.join(QLatin1Char(' ')));
     }

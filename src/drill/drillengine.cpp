@@ -7,6 +7,7 @@
 #include "common/optionbutton.h"
 #include "common/random.h"
 #include "common/rounding.h"
+#include "common/spokenname.h"
 #include "common/twips.h"
 #include "drill/drilltexts.h"
 #include "drill/spokenline.h"
@@ -241,10 +242,10 @@ void DrillEngine::BuildControls()
     Label1[0]->setBuddy(Text1);
     Label1[12]->setBuddy(Text10);
     // The caption before these boxes alone ("第", "剩余", "共练习") does not say what they hold.
-    Text9->setAccessibleName(kQuestionNoName);
-    Text1->setAccessibleName(kSecondsLeftName);
-    Text8->setAccessibleName(kQuestionsName);
-    Text7->setAccessibleName(kMessageLineName);
+    SetSpokenName(Text9, kQuestionNoName);
+    SetSpokenName(Text1, kSecondsLeftName);
+    SetSpokenName(Text8, kQuestionsName);
+    SetSpokenName(Text7, kMessageLineName);
 
     auto& tabs = Tabs();
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
