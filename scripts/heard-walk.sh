@@ -25,7 +25,13 @@ failures=0
 app=
 
 # A copy of the dist folder, so that the walk's choices never reach the real preference file.
-fresh() { rm -rf "$run/dist" && cp -r "$dist" "$run/dist" && cd "$run/dist"; }
+# Its programs run under names of their own: a stray kill by name elsewhere on the machine
+# would otherwise end them halfway through a walk.
+fresh() {
+  rm -rf "$run/dist" && cp -r "$dist" "$run/dist" && cd "$run/dist" || exit 2
+  mv Brenvale walk-brenvale
+  for p in partmathtools/*; do [ -f "$p" ] && [ -x "$p" ] && mv "$p" "$p-walk"; done
+}
 start() { "$@" >>"$run/app.log" 2>&1 & app=$!; }
 stop() {
   [ -n "$app" ] || return 0
@@ -79,7 +85,7 @@ last_sum() { said_since_mark | grep -aoE "[0-9]+ \+ [0-9]+ =" | tail -1 | sed 's
 walk_shell() {
   echo "== kaishi and ins"
   fresh; printf '"0"\r\n' >Wendrake.SWC
-  mark; start ./Brenvale
+  mark; start ./walk-brenvale
   heard "^Quorrin" 8
   heard "朋友，您好！我是Quorrin"
   heard "我懂了，以后不用再提示 push button"
@@ -100,7 +106,7 @@ walk_shell() {
 walk_drill() {
   echo "== drill (加法)"
   fresh; printf '"2.71828"\r\n' >Wendrake.SWC
-  mark; start ./Brenvale
+  mark; start ./walk-brenvale
   heard "随机练习 push button" 8
   tab_to "^加 push button"
   mark; key space
@@ -142,7 +148,7 @@ walk_drill() {
 # Brenvale at its main menu, then the tools window.
 open_tools() {
   fresh; printf '"2.71828"\r\n' >Wendrake.SWC
-  mark; start ./Brenvale
+  mark; start ./walk-brenvale
   heard "随机练习 push button" 8
   tab_to "^数学工具集锦 push button"
   mark; key space
@@ -204,6 +210,27 @@ walk_guess() {
   heard "^[^ ]+ 当前下限 [0-9]+，当前上限 [0-9]+$"
   sleep 1; mark; type_text 5000; key Return
   heard "^[^ ]+ 当前下限 [0-9]+，当前上限 [0-9]+$"
+  stop
+}
+
+walk_table() {
+  echo "== table of function values"
+  open_tools
+  tab_to "^电子数学用表 push button"
+  mark; key space
+  heard "^电子数学用表 frame"
+  heard "^ *请在此输入一个数 text" 14
+  mark; type_text 2
+  not_heard "1 / 2 =|√ ?2|sin" 2
+  mark; key Tab
+  heard "^函数值表 read only text"
+  heard "1 / +2 = ?0\\.5"
+  mark; key Down
+  heard "^ *[^ ].*=" 2
+  local first; first=$(said_since_mark | tail -1)
+  mark; key Down
+  heard "=" 2
+  [ "$(said_since_mark | tail -1)" != "$first" ] || { echo "  the same line twice"; failures=$((failures + 1)); }
   stop
 }
 
