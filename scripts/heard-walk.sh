@@ -234,6 +234,55 @@ walk_table() {
   stop
 }
 
+walk_calculators() {
+  echo "== distance"
+  fresh; mark; start ./partmathtools/distance-walk
+  heard "x1 text" 8
+  type_text 0; key Tab; type_text 0; key Tab; type_text 3; key Tab; type_text 4
+  tab_to "^计算 两点间的距离 push button"
+  mark; key Return
+  heard "^d = 5$"
+  stop
+
+  echo "== symmetry"
+  fresh; mark; start ./partmathtools/symmetry-walk
+  heard "x0 text" 8
+  type_text 1; key Tab; type_text 0; key Tab; type_text 1; key Tab; type_text -1; key Tab; type_text 0
+  tab_to "^OK push button"
+  mark; key Return
+  heard "^对称点 x' = 0，y' = 1$"
+  stop
+
+  echo "== Dorvix"
+  fresh; mark; start ./partmathtools/Dorvix-walk
+  heard "^首项 text" 8
+  type_text 1; key Tab; type_text 5; key Tab; type_text 2
+  tab_to "^等差数列 push button"
+  mark; key Return
+  heard "^等差数列 第5项 = 9，前5项和 = 25$"
+  stop
+
+  echo "== Tobrask"
+  fresh; mark; start ./partmathtools/Tobrask-walk
+  heard "text" 8
+  type_text 2; key Tab; type_text 5
+  tab_to "^排列"
+  key space
+  tab_to "^OK push button"
+  mark; key Return
+  heard "^结果 = 20$"
+  stop
+
+  echo "== triangle"
+  fresh; mark; start ./partmathtools/triangle-walk
+  heard "text" 8
+  type_text 3; key Return; sleep 1.5; type_text 4; key Return; sleep 1.5
+  mark; type_text 5; key Return
+  heard "^边 Ⅰ = 3，边 Ⅱ = 4，边 Ⅲ = 5，角 .*面积 = 6$" 5
+  heard "^Again push button"
+  stop
+}
+
 sections=("$@")
 [ ${#sections[@]} -gt 0 ] || sections=(shell drill equation guess table calculators)
 for s in "${sections[@]}"; do
