@@ -606,5 +606,36 @@ TEST_F(Equation, TheCloseBoxClosesOnlyThisWindow)
     EXPECT_EQ(toolsShown, 0);
 }
 
+// Each solve says its roots as they are written, each with its panel and name; a refusal
+// says nothing of its own (its message box speaks for it).
+TEST_F(Equation, EachSolveSaysItsRootsByName)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    w->show();
+    const struct {
+        const char* panel;
+        std::vector<TextBox*> boxes;
+        QStringList typed;
+        QPushButton* solve;
+        QStringList heard;
+    } cases[] = {
+        {"linear", Linear(), {"2", "-4"}, w->Command1, {"equation: 一元一次方程 X = 2."}},
+        {"linear without X", Linear(), {"0", "1"}, w->Command1, {}},
+        {"quadratic", Quadratic(), {"1", "-5", "6"}, w->Command2, {"equation: 一元二次方程 X1 = 3.，一元二次方程 X2 = 2."}},
+        {"quadratic with complex roots", Quadratic(), {"1", "0", "1"}, w->Command2,
+         {"equation: 一元二次方程 X1 = 0 + 1 i，一元二次方程 X2 = 0 - 1 i"}},
+        {"cubic", Cubic(), {"-7", "6"}, w->Command3, {"equation: 不完全三次方程 X = 2.；1.；-3."}},
+        {"system of two", System(), {"1", "1", "0", "-3", "1", "-1", "0", "-1"}, w->Command4,
+         {"equation: 方程组 X = 2.，方程组 Y = 1."}},
+    };
+    for (const auto& c : cases) {
+        Type(c.boxes, c.typed);
+        said.Heard();
+        c.solve->click();
+        EXPECT_EQ(said.Heard(), c.heard) << c.panel;
+    }
+}
+
 }  // namespace
 }  // namespace suite::tools
