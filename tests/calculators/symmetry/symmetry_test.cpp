@@ -222,5 +222,16 @@ TEST_P(AboutKeys, EnterAndEscapePressOk)
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
 
+// The reflected point is said as it is computed.
+TEST_F(Symmetry, OkSaysTheReflectedPoint)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    w->show();
+    Type({"1", "0", "1", "-1", "0"});
+    w->Command1->click();
+    EXPECT_EQ(said.Heard(), QStringList{w->objectName() + QStringLiteral(": 对称点 x' = 0，y' = 1")});
+}
+
 }  // namespace
 }  // namespace suite::symmetry
