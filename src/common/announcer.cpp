@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QWindow>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -38,6 +40,9 @@ public:
         notice_->hide();
         show();
         window->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            if (focus && focus == this->window()->windowHandle() && !QApplication::activeModalWidget()) SayHeld();
+        });
     }
 
     void SayWhenActive(const QString& text) { whenActive_ = text; }
@@ -59,8 +64,7 @@ protected:
     {
         // The window is made active before its focus is set: said here, the text comes
         // between the window's title and its focused control.
-        if (watched == window() && event->type() == QEvent::WindowActivate && !whenActive_.isEmpty())
-            Show(std::exchange(whenActive_, QString()));
+        if (watched == window() && event->type() == QEvent::WindowActivate) SayHeld();
         return false;
     }
     void hideEvent(QHideEvent*) override
@@ -77,7 +81,25 @@ private:
             // Blanks that lay a text out on screen are no pauses to a listener.
             if (!text.simplified().isEmpty()) texts << text.simplified();
         if (texts.isEmpty() || !window()->isVisible()) return;
+        // While a message box is over the window, or just after one closed (the window is
+        // active again but the desktop has not yet given it back the focus), a screen reader
+        // would speak the window's title over the text: the text waits until the window has
+        // the focus again and comes after its title. A minimised window is left on purpose
+        // and says it at once.
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWindow* focus = QGuiApplication::focusWindow();
+        const bool elsewhere = (modal && modal->window() != window()) || (focus && focus != window()->windowHandle());
+        if (elsewhere && !window()->isMinimized()) {
+            texts.prepend(whenActive_);
+            whenActive_ = texts.join(QLatin1Char(' ')).trimmed();
+            return;
+        }
         Show(texts.join(QLatin1Char(' ')));
+    }
+
+    void SayHeld()
+    {
+        if (!whenActive_.isEmpty()) Show(std::exchange(whenActive_, QString()));
     }
 
     void Show(const QString& text)

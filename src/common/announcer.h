@@ -7,7 +7,8 @@
 // handler is done: after the focus moves and box rewrites it made, which a screen reader
 // would otherwise speak over them. A later text from the same speaker replaces its earlier
 // one, so a box rewritten twice in a handler is said as it ends. A window that is hidden by
-// then says nothing: the learner does not see it either.
+// then says nothing: the learner does not see it either. Under a message box the text waits
+// until the window is back, so that the box is not spoken over it nor it over the box.
 
 #include <QString>
 

@@ -97,6 +97,20 @@ TEST_F(AnnouncerTest, WhatAWindowIsAboutIsSaidAsItBecomesActiveOnce)
     EXPECT_EQ(said.Heard(), QStringList{});
 }
 
+TEST_F(AnnouncerTest, WhatIsAskedUnderAMessageBoxWaitsUntilTheWindowIsBack)
+{
+    // A box over the window (shown, not run: the test does not wait on it).
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    Announce(this->box, QStringLiteral("看来你很聪明"));
+    EXPECT_EQ(said.Heard(), QStringList{}) << "the box would be spoken over it";
+    box.hide();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(said.Heard(), QStringList{QStringLiteral("w: 看来你很聪明")});
+}
+
 TEST(SpokenName, NamingAControlUntiesTheCaptionAScreenReaderWouldSayInstead)
 {
     Form window;
