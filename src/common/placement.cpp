@@ -32,8 +32,10 @@ int PlaceRow(Form& form, int left, int top, int height, const std::vector<Piece>
             if (captions == CaptionOf::BoxAfter) {
                 captionBefore = label;
             } else {
-                // A blank between two result boxes names neither.
-                if (boxBefore && !piece.text.isEmpty()) label->setBuddy(boxBefore);
+                // A blank between two result boxes names neither. A box with a spoken name
+                // takes no caption: a screen reader would say the caption instead.
+                if (boxBefore && !piece.text.isEmpty() && boxBefore->accessibleName().isEmpty())
+                    label->setBuddy(boxBefore);
                 boxBefore = nullptr;
             }
         }

@@ -14,7 +14,8 @@ namespace suite {
 
 // One piece of a row: a fixed caption, or (when box is set) a text box named by text.
 // A box is announced to a screen reader by `spoken` when that is set, else by its caption
-// (which then becomes its buddy).
+// (which then becomes its buddy; a box with a spoken name has none, since a screen reader
+// says a buddy's text in place of the box's name).
 struct Piece {
     QString text;
     int width;

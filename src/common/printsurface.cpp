@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -39,8 +40,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(caret_, characterCount()); }
-    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return Surface()->Caret(); }
+    void setCursorPosition(int position) override { Surface()->SetCaret(position); }
 
     QString text(int startOffset, int endOffset) const override
     {
@@ -66,7 +67,6 @@ public:
 
 private:
     PrintSurface* Surface() const { return static_cast<PrintSurface*>(widget()); }
-    int caret_ = 0;
 };
 
 QAccessibleInterface* SurfaceAccessible(const QString&, QObject* object)
@@ -110,6 +110,7 @@ void PrintSurface::AnnounceLines()
     announcePending_ = false;
     const QString text = Text();
     if (text == announced_) return;
+    caret_ = 0;
     QAccessibleTextUpdateEvent event(this, 0, announced_, text);
     const QString removed = std::exchange(announced_, text);
     QAccessible::updateAccessibility(&event);
@@ -196,6 +197,49 @@ int PrintSurface::OffsetAt(const QPoint& point) const
         }
     }
     return -1;
+}
+
+void PrintSurface::SetCaret(int offset)
+{
+    offset = std::clamp(offset, 0, int(Text().size()));
+    if (offset == caret_) return;
+    caret_ = offset;
+    QAccessibleTextCursorEvent event(this, caret_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PrintSurface::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = Text();
+    // Where the line that holds an offset starts (a search from -1 would start at the end).
+    auto startOf = [&text](int offset) {
+        return offset <= 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    };
+    const int lineStart = startOf(caret_);
+    auto lineEnd = [&text](int from) {
+        const int feed = int(text.indexOf(QLatin1Char('\n'), from));
+        return feed < 0 ? int(text.size()) : feed;
+    };
+    const int column = caret_ - lineStart;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: SetCaret(caret_ - 1); break;
+    case Qt::Key_Right: SetCaret(caret_ + 1); break;
+    case Qt::Key_Home: SetCaret(control ? 0 : lineStart); break;
+    case Qt::Key_End: SetCaret(control ? int(text.size()) : lineEnd(caret_)); break;
+    case Qt::Key_Up:
+        if (lineStart > 0) {
+            SetCaret(std::min(startOf(lineStart - 1) + column, lineStart - 1));
+        }
+        break;
+    case Qt::Key_Down: {
+        const int end = lineEnd(caret_);
+        if (end < text.size()) SetCaret(std::min(end + 1 + column, lineEnd(end + 1)));
+        break;
+    }
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void PrintSurface::paintEvent(QPaintEvent*)

@@ -1,7 +1,9 @@
 #pragma once
 // Text printed onto a window surface: lines in a colour and a font, cleared as a whole.
 // Assistive technology reads the surface as read-only multi-line text, one line of it for
-// each printed line, and hears of a reprint once, after the handler that made it.
+// each printed line, and hears of a reprint once, after the handler that made it. Once it
+// has the focus, the arrow, Home and End keys move a caret through the text that is not
+// drawn: a screen reader reads the line or character it comes to.
 
 #include <QColor>
 #include <QFont>
@@ -40,6 +42,9 @@ public:
     // point of it (-1: none); offsets count as in Text().
     QRect CharacterRect(int offset) const;
     int OffsetAt(const QPoint& point) const;
+    // The caret's offset in Text(); a reprint puts it back at the start.
+    int Caret() const { return caret_; }
+    void SetCaret(int offset);
 
 signals:
     // Sent with the change event that assistive technology gets, once per reprint: the
@@ -48,6 +53,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A printed line as it stands on the surface: one row, or several where it is wider
@@ -66,6 +72,7 @@ private:
     QColor color_{Qt::black};
     QFont font_;
     bool announcePending_ = false;
+    int caret_ = 0;
     QString announced_;
 };
 

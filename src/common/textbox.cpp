@@ -18,6 +18,10 @@ namespace suite {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
+    // A box reports its caret's first place once, whenever that comes; on the first focus
+    // it came before the focus itself, and a screen reader then took the box as already
+    // spoken and said nothing of it. Reported now, while nobody listens.
+    setCursorPosition(0);
     // QLineEdit leaves the caret after a text the program sets and scrolls to it, which
     // hides the sign and first digits of a long value. Only setText leaves the undo history
     // clean; every edit of the learner's, undo included, leaves a trace in it.

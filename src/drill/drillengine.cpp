@@ -1,11 +1,13 @@
 #include "drill/drillengine.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
 #include "common/optionbutton.h"
 #include "common/random.h"
 #include "common/rounding.h"
+#include "common/spokenname.h"
 #include "common/twips.h"
 #include "drill/drilltexts.h"
 #include "drill/spokenline.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 
 #include <cmath>
@@ -239,10 +242,10 @@ void DrillEngine::BuildControls()
     Label1[0]->setBuddy(Text1);
     Label1[12]->setBuddy(Text10);
     // The caption before these boxes alone ("第", "剩余", "共练习") does not say what they hold.
-    Text9->setAccessibleName(kQuestionNoName);
-    Text1->setAccessibleName(kSecondsLeftName);
-    Text8->setAccessibleName(kQuestionsName);
-    Text7->setAccessibleName(kMessageLineName);
+    SetSpokenName(Text9, kQuestionNoName);
+    SetSpokenName(Text1, kSecondsLeftName);
+    SetSpokenName(Text8, kQuestionsName);
+    SetSpokenName(Text7, kMessageLineName);
 
     auto& tabs = Tabs();
     for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
@@ -270,6 +273,10 @@ void DrillEngine::BuildControls()
     connect(Text8, &QLineEdit::textChanged, this, &DrillEngine::Text8_Change);
     connect(Timer1, &QTimer::timeout, this, &DrillEngine::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &DrillEngine::Timer2_Timer);
+    // The message line says each new message aloud, wherever the focus is.
+    connect(Text7, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!quietMessage_) Announce(Text7, text);
+    });
 }
 
 void DrillEngine::BuildMenu()
@@ -368,16 +375,18 @@ void DrillEngine::Timer1_Timer()
     // Computed in double so that a long custom time cannot overflow the count.
     const double t = RoundHalfEven(ReadNumber(Text1->text()) - 1);
     const CountdownBands& b = d_.bands;
+    // The calm messages replace the question's own on the first tick: said aloud, they would
+    // cut the question short. The warnings below are said as they come.
     if (t > b.hi) {
         SetTextColor(Text1, BgrColor(kWhite));
         Text1->setText(NumberText(t));
         SetTextColor(Text7, BgrColor(kWhite));
-        Text7->setText(kTakeItEasy);
+        SetQuietMessage(kTakeItEasy);
     } else if (t > b.mid) {
         SetTextColor(Text1, BgrColor(kWhite));
         Text1->setText(NumberText(t));
         SetTextColor(Text7, BgrColor(kYellow));
-        Text7->setText(kCalm);
+        SetQuietMessage(kCalm);
     } else if (t > b.lo) {
         SetTextColor(Text1, BgrColor(kGreen));
         Text1->setText(NumberText(t));
@@ -391,6 +400,13 @@ void DrillEngine::Timer1_Timer()
     } else {
         TimeOut();
     }
+}
+
+void DrillEngine::SetQuietMessage(const QString& text)
+{
+    quietMessage_ = true;
+    Text7->setText(text);
+    quietMessage_ = false;
 }
 
 void DrillEngine::TimeOut()
@@ -510,6 +526,7 @@ void DrillEngine::mnuFileKey_Click()
 void DrillEngine::mnuFilePause_Click()
 {
     setWindowTitle(d_.title + kPausedSuffix);
+    Announce(this, windowTitle());
     platform_.cues.PlayCue(kCueLeave);
     setWindowState(windowState() | Qt::WindowMinimized);
     Disable(Timer1);
@@ -521,6 +538,8 @@ void DrillEngine::mnuFileContinue_Click()
 {
     platform_.cues.PlayCue(kCueTada);
     setWindowTitle(d_.title);
+    Announce(this, windowTitle());
+    SayQuestion();
     Enable(Timer1);
     mnuFileContinue->setVisible(false);
     mnuFilePause->setVisible(true);
@@ -659,7 +678,10 @@ void DrillEngine::ShowQuestion()
 {
     for (const auto& [name, caption] : d_.captions(v_)) RowLabel(name)->setText(caption);
     questionRow_->Say(SpokenText(d_.spoken.front().reading));
+    SayQuestion();
 }
+
+void DrillEngine::SayQuestion() { Announce(questionRow_, questionRow_->accessibleName()); }
 
 QString DrillEngine::SpokenText(const QString& reading) const
 {
@@ -675,10 +697,13 @@ QString DrillEngine::SpokenText(const QString& reading) const
 void DrillEngine::RevealAnswer()
 {
     const std::vector<double> answers = d_.answers(v_);
+    QStringList said;
     for (std::size_t i = 0; i < answerBoxes_.size() && i < answers.size(); ++i) {
         SetTextColor(answerBoxes_[i], BgrColor(kRed));
         answerBoxes_[i]->setText(NumberText(answers[i]));
+        said << answerBoxes_[i]->accessibleName() + QStringLiteral("：") + answerBoxes_[i]->text();
     }
+    Announce(Text5, said.join(QStringLiteral("，")));
 }
 
 void DrillEngine::PenaltyUpdate(double increment)

@@ -68,6 +68,8 @@ protected:
     void PoseQuestion();
     void ShowQuestion();
     void RevealAnswer();
+    // Says the question as the row reads it.
+    void SayQuestion();
     void PenaltyUpdate(double increment);
     void CreditRightAnswer();
     void ChargeMiss();
@@ -124,7 +126,11 @@ private:
     // A spoken part's reading with the row's captions put in.
     QString SpokenText(const QString& reading) const;
 
+    // The message line as the tick writes it, not said aloud.
+    void SetQuietMessage(const QString& text);
+
     bool penaltyUpdating_ = false;
+    bool quietMessage_ = false;
 };
 
 }  // namespace suite::drill

@@ -1,5 +1,6 @@
 #include "shell/ins.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -137,6 +138,13 @@ InsForm::InsForm(std::function<void()> makeMainVisible)
 }
 
 void InsForm::Form_Load() { Timer1->start(); }
+
+void InsForm::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    // What the window is for, heard before the control that has the focus.
+    AnnounceWhenActive(this, Label1->text() + QLatin1Char(' ') + Label2->text().trimmed());
+}
 
 void InsForm::Timer1_Timer()
 {

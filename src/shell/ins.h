@@ -39,6 +39,9 @@ public slots:
     void Label5_Click();
     void Command1_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Form_Load();
 

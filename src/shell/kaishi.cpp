@@ -1,5 +1,6 @@
 #include "shell/kaishi.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -60,6 +61,8 @@ KaishiForm::KaishiForm(Platform& platform, std::function<void()> showMain)
 
     CenterOnScreen();
     Form_Load();
+    // The greeting, heard before the button that has the focus.
+    AnnounceWhenActive(this, Label1->text().simplified());
 }
 
 void KaishiForm::Form_Load()

@@ -1,5 +1,6 @@
 #include "equation.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/numbers.h"
 #include "common/placement.h"
@@ -56,9 +57,8 @@ constexpr int kCheckWidth = 1000;
 constexpr int kClientWidth = kCheckLeft + kCheckWidth + kLeft;
 constexpr int kPanelPitch = 1410;
 
-void SetUpBox(TextBox* box, const QString& spokenName, bool result)
+void SetUpBox(TextBox* box, bool result)
 {
-    box->setAccessibleName(spokenName);
     if (result) {
         box->setReadOnly(true);
         box->setText(QStringLiteral("0"));
@@ -68,10 +68,26 @@ void SetUpBox(TextBox* box, const QString& spokenName, bool result)
     }
 }
 
-// A row of an equation: each box is named by the term after it.
-void PlaceEquationRow(Form& form, int left, int top, const std::vector<Piece>& pieces)
+// A row of an equation: each box is named by the term after it on screen, and to a screen
+// reader by its panel and role ("方程组 第2个方程 Y 的系数"), in the row's order.
+void PlaceEquationRow(Form& form, int left, int top, std::vector<Piece> pieces, const QString& panel,
+                      const std::vector<QString>& roles, bool result)
 {
+    auto role = roles.begin();
+    for (Piece& piece : pieces)
+        if (piece.box) piece.spoken = panel + QLatin1Char(' ') + *role++;
     PlaceRow(form, left, top, kBoxHeight, pieces, CaptionOf::BoxBefore);
+    for (const Piece& piece : pieces)
+        if (piece.box) SetUpBox(*piece.box, result);
+}
+
+// Says the results just written, each with its name: "一元二次方程 X1 = 2".
+void SayResults(std::initializer_list<TextBox*> boxes)
+{
+    QStringList said;
+    for (const TextBox* box : boxes)
+        if (!box->text().isEmpty()) said << box->accessibleName() + QStringLiteral(" = ") + box->text();
+    Announce(*boxes.begin(), said.join(QStringLiteral("，")));
 }
 
 QString Joined(const std::vector<double>& roots, int decimals)
@@ -108,9 +124,6 @@ void EquationForm::BuildPanels()
         member = PlaceButton(form, QString::fromLatin1(name), caption, left, top, width, kButtonHeight);
         member->setAccessibleName(caption + QLatin1Char(' ') + panel);
         member->setEnabled(enabled);
-    };
-    auto name = [](TextBox* box, const QString& panel, const QString& role, bool result = false) {
-        SetUpBox(box, panel + QLatin1Char(' ') + role, result);
     };
     const QString x = QStringLiteral("X+");
     const QString tail = QStringLiteral("=0");
@@ -166,17 +179,11 @@ void EquationForm::BuildPanels()
     int top = 120;
     for (const Single& single : singles) {
         heading(single.heading, top);
-        PlaceEquationRow(form, kLeft, top + 360, single.equation);
+        PlaceEquationRow(form, kLeft, top + 360, single.equation, single.panel, single.inputRoles, false);
         button(*single.solve, single.solveName, single.caption, single.panel, kLeft, top + 810, kSolveWidth, true);
-        PlaceEquationRow(form, kResultLeft, top + 840, single.results);
+        PlaceEquationRow(form, kResultLeft, top + 840, single.results, single.panel, single.resultRoles, true);
         button(*single.check, single.checkName, QStringLiteral("验算"), single.panel, kCheckLeft, top + 810,
                kCheckWidth, false);
-        auto roles = single.inputRoles.begin();
-        for (const Piece& piece : single.equation)
-            if (piece.box) name(*piece.box, single.panel, *roles++);
-        roles = single.resultRoles.begin();
-        for (const Piece& piece : single.results)
-            if (piece.box) name(*piece.box, single.panel, *roles++, true);
         top += kPanelPitch;
     }
 
@@ -189,19 +196,20 @@ void EquationForm::BuildPanels()
     const std::array<std::array<TextBox**, 4>, 3> boxes = {{{&Text13, &Text14, &Text15, &Text9},
                                                             {&Text16, &Text17, &Text18, &Text25},
                                                             {&Text19, &Text20, &Text21, &Text26}}};
-    const QStringList roles = {QStringLiteral("X 的系数"), QStringLiteral("Y 的系数"),
-                               QStringLiteral("Z 的系数"), constant};
+    const std::array<QString, 4> roles = {QStringLiteral("X 的系数"), QStringLiteral("Y 的系数"),
+                                          QStringLiteral("Z 的系数"), constant};
     const int firstRow = top + 360;
     for (int r = 0; r < 3; ++r) {
         const auto& n = names[r];
         const auto& b = boxes[r];
+        std::vector<QString> rowRoles;
+        for (const QString& role : roles) rowRoles.push_back(QStringLiteral("第%1个方程 ").arg(r + 1) + role);
         PlaceEquationRow(form, kLeft, firstRow + r * 420,
                          {{QString::fromLatin1(n[0]), kCoefficient, b[0]}, {x, kSign},
                           {QString::fromLatin1(n[1]), kCoefficient, b[1]}, {QStringLiteral("Y+"), kSign},
                           {QString::fromLatin1(n[2]), kCoefficient, b[2]}, {QStringLiteral("Z"), kSign},
-                          {QString::fromLatin1(n[3]), kCoefficient, b[3]}, {tail, kSign}});
-        for (int c = 0; c < 4; ++c)
-            name(*b[c], panel, QStringLiteral("第%1个方程 ").arg(r + 1) + roles[c]);
+                          {QString::fromLatin1(n[3]), kCoefficient, b[3]}, {tail, kSign}},
+                         panel, rowRoles, false);
     }
     button(Command4, "Command4", QStringLiteral("解得"), panel, 5880, firstRow + 390, 900, true);
     const std::array<const char*, 3> results = {"Text22", "Text23", "Text24"};
@@ -210,8 +218,9 @@ void EquationForm::BuildPanels()
     for (int r = 0; r < 3; ++r) {
         PlaceRow(form, 6960, firstRow + r * 420, kBoxHeight,
                  {{unknowns[r] + QLatin1Char('='), kSign},
-                  {QString::fromLatin1(results[r]), kCheckLeft + kCheckWidth - 6960 - kSign, resultBoxes[r]}});
-        name(*resultBoxes[r], panel, unknowns[r], true);
+                  {QString::fromLatin1(results[r]), kCheckLeft + kCheckWidth - 6960 - kSign, resultBoxes[r],
+                   panel + QLatin1Char(' ') + unknowns[r]}});
+        SetUpBox(*resultBoxes[r], true);
     }
     button(Command5, "Command5", QStringLiteral("验算"), panel, kCheckLeft, firstRow + 3 * 420 + 60,
            kCheckWidth, false);
@@ -260,7 +269,10 @@ void EquationForm::Command1_Click()
     else if (s.found == Found::OutOfRange)
         Tell(kOutOfRange);
     else
+    {
         Text3->setText(FixedDecimalText(s.values[0], kLinearDecimals));
+        SayResults({Text3});
+    }
 }
 
 void EquationForm::Command6_Click()
@@ -302,9 +314,11 @@ void EquationForm::Command2_Click()
         const QString im = SignedNumberText(s.values[1]);
         Text7->setText(re + QStringLiteral(" +") + im + QStringLiteral(" i"));
         Text8->setText(re + QStringLiteral(" -") + im + QStringLiteral(" i"));
+        SayResults({Text7, Text8});
     } else {
         Text7->setText(FixedDecimalText(s.values[0], kQuadraticDecimals));
         Text8->setText(FixedDecimalText(s.values[1], kQuadraticDecimals));
+        SayResults({Text7, Text8});
     }
 }
 
@@ -331,8 +345,10 @@ void EquationForm::Command3_Click()
     const Solution s = SolveCubic(ReadNumber(Text10->text()), ReadNumber(Text11->text()));
     if (s.found == Found::OutOfRange)
         Tell(kOutOfRange);
-    else
+    else {
         Text12->setText(Joined(s.values, kCubicDecimals));
+        SayResults({Text12});
+    }
 }
 
 void EquationForm::Command8_Click()
@@ -391,6 +407,7 @@ void EquationForm::Command4_Click()
         Text24->setText(FixedDecimalText(s.values[2], kSystemDecimals));
     else
         Text24->clear();
+    SayResults({Text22, Text23, Text24});
 }
 
 void EquationForm::Command5_Click()

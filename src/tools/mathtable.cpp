@@ -106,6 +106,11 @@ MathtableForm::MathtableForm(Platform& platform, std::function<void()> showTools
     Text1->setAccessibleName(Prompt().trimmed());
     Label2->setBuddy(Text1);
     Tabs().Add(Text1);
+    // The printed lines are read from the keyboard: the learner tabs to them and moves
+    // through them line by line.
+    // Nothing is printed before the box appears.
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    Tabs().Add(surface_, false);
 
     auto button = [this](const char* name, const QString& caption, int left, int top, int width) {
         QPushButton* b = PlaceButton(*this, QString::fromLatin1(name), caption, left, top, width, 375);
@@ -151,6 +156,7 @@ void MathtableForm::Timer1_Timer()
         Text1->setVisible(true);
         Text1->setText(QString());
         Timer1->stop();
+        Tabs().SetTabStop(surface_, true);
         Text1->setFocus();
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/numberguess.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/optionbutton.h"
 #include "common/fonts.h"
@@ -8,6 +9,7 @@
 #include "common/random.h"
 #include "common/rounding.h"
 #include "common/textlines.h"
+#include "common/spokenname.h"
 #include "common/twips.h"
 #include "tools/guessrules.h"
 #include "tools/numberguesstexts.h"
@@ -122,7 +124,7 @@ void NumberguessForm::BuildControls()
     const std::pair<TextBox*, QString> spoken[] = {{Text8, kRangeLowName},  {Text9, kRangeHighName},
                                                    {Text3, kLowBoundName},  {Text4, kHighBoundName},
                                                    {Text2, kLimitName},     {Text6, kGuessCountName}};
-    for (const auto& [control, name] : spoken) control->setAccessibleName(name);
+    for (const auto& [control, name] : spoken) SetSpokenName(control, name);
 
     for (TextBox* t : {Text8, Text9, Text5}) t->SetTypedLimit(9);
     for (TextBox* t : {Text2, Text1, Text6}) SetBackColor(t, SystemColor(SystemColour::MenuBar));
@@ -342,6 +344,10 @@ void NumberguessForm::Command2_Click()
     v_.missDistance = IntPart(std::abs(v_.secretNumber - g));
     const QString hint = ClosenessHint(v_.missDistance, v_.rangeWidth);
     if (!hint.isEmpty()) SetMessage(hint);
+    // After the hint, the bounds the guess left.
+    if (Command2->isEnabled())
+        Announce(Text3, kLowBoundName + QLatin1Char(' ') + Text3->text() + QStringLiteral("，") + kHighBoundName +
+                            QLatin1Char(' ') + Text4->text());
 }
 
 void NumberguessForm::CountGuess()
@@ -396,7 +402,8 @@ void NumberguessForm::Timer1_Timer()
     } else {
         Paint(Text1, kRed, BgrColor(kGreen));
         SetTextColor(Text7, BgrColor(kRed));
-        if (t <= 5) SetMessage(kHurry);
+        // Said once as it comes, not at every second.
+        if (t <= 5 && Text7->toPlainText() != kHurry) SetMessage(kHurry);
     }
     Write(Text1, t);
 }
@@ -482,13 +489,13 @@ void NumberguessForm::Message(const QString& text)
 void NumberguessForm::SetGuessCaption(const QString& caption, const QString& spoken)
 {
     Label2_2->setText(caption);
-    Text5->setAccessibleName(spoken);
+    SetSpokenName(Text5, spoken);
 }
 
 void NumberguessForm::SetCountdownCaption(const QString& caption)
 {
     Label1_0->setText(caption);
-    Text1->setAccessibleName(caption + kSecondsName);
+    SetSpokenName(Text1, caption + kSecondsName);
 }
 
 void NumberguessForm::SetLevelButtonsEnabled(bool on)
@@ -499,6 +506,10 @@ void NumberguessForm::SetLevelButtonsEnabled(bool on)
     }
 }
 
-void NumberguessForm::SetMessage(const QString& text) { Text7->setPlainText(text); }
+void NumberguessForm::SetMessage(const QString& text)
+{
+    Text7->setPlainText(text);
+    Announce(Text7, text);
+}
 
 }  // namespace suite::tools

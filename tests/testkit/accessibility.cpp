@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <utility>
 #include <QWidget>
 
 // Qt's own switch of its accessibility events, which the AT-SPI bridge throws when a screen
@@ -17,6 +19,13 @@ namespace suite::testing {
 namespace {
 
 NameChanges* listener = nullptr;
+Announcements* announcementListener = nullptr;
+
+void SetQtAccessibilityActive(bool on)
+{
+    // The offscreen platform keeps Qt's own accessibility object, whose switch this is.
+    if (qtPlatformIntegration) QtSetAccessibilityActive(QtBaseAccessibility(qtPlatformIntegration), on);
+}
 
 QList<QWidget*> FocusableControls(QWidget* window)
 {
@@ -86,18 +95,52 @@ NameChanges::NameChanges()
 {
     Q_ASSERT(!listener);
     listener = this;
-    // The offscreen platform keeps Qt's own accessibility object, whose switch this is.
-    if (qtPlatformIntegration) QtSetAccessibilityActive(QtBaseAccessibility(qtPlatformIntegration), true);
+    SetQtAccessibilityActive(true);
     QAccessible::installUpdateHandler(OnUpdate);
 }
 
 NameChanges::~NameChanges()
 {
     QAccessible::installUpdateHandler(nullptr);
-    if (qtPlatformIntegration) QtSetAccessibilityActive(QtBaseAccessibility(qtPlatformIntegration), false);
+    SetQtAccessibilityActive(false);
     listener = nullptr;
 }
 
 bool NameChanges::Listening() const { return QAccessible::isActive(); }
+
+Announcements::Announcements()
+{
+    Q_ASSERT(!announcementListener && !listener);
+    announcementListener = this;
+    SetQtAccessibilityActive(true);
+    QAccessible::installUpdateHandler(OnUpdate);
+}
+
+Announcements::~Announcements()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    SetQtAccessibilityActive(false);
+    announcementListener = nullptr;
+}
+
+bool Announcements::Listening() const { return QAccessible::isActive(); }
+
+QStringList Announcements::Heard()
+{
+    QCoreApplication::sendPostedEvents();
+    return std::exchange(heard_, {});
+}
+
+void Announcements::OnUpdate(QAccessibleEvent* event)
+{
+    if (!announcementListener || event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || iface->role() != QAccessible::Notification) return;
+    const QObject* window = iface->object() && iface->object()->isWidgetType()
+                                ? static_cast<QWidget*>(iface->object())->window()
+                                : nullptr;
+    announcementListener->heard_ << (window ? window->objectName() : QString()) + QStringLiteral(": ") +
+                                        iface->text(QAccessible::Name);
+}
 
 }  // namespace suite::testing

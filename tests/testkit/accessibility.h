@@ -48,4 +48,24 @@ private:
     QList<QPointer<QObject>> announced_;
 };
 
+// What the windows say aloud through their notifications (suite::Announce), as a screen
+// reader hears it: one entry for each notification shown, "window: text". Like NameChanges
+// it switches Qt's change events on while it lives. Announcements are said once their
+// handler is done, so Heard() first runs what is posted.
+class Announcements {
+public:
+    Announcements();
+    ~Announcements();
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    bool Listening() const;
+    // Runs the posted announcements, then hands over what was said since the last call.
+    QStringList Heard();
+
+private:
+    static void OnUpdate(QAccessibleEvent* event);
+    QStringList heard_;
+};
+
 }  // namespace suite::testing

@@ -154,7 +154,7 @@ TEST_F(Equation, EveryFocusableControlHasASpokenNameAndTheCheckButtonsTellTheirP
     EXPECT_EQ(names.size(), 4);
 }
 
-TEST_F(Equation, NoTwoControlsShareASpokenNameAndEachBoxIsTiedToItsCaption)
+TEST_F(Equation, NoTwoControlsShareASpokenNameAndEachBoxIsHeardByItsOwnName)
 {
     for (QPushButton* check : Checks()) check->setEnabled(true);
     QStringList names;
@@ -165,22 +165,23 @@ TEST_F(Equation, NoTwoControlsShareASpokenNameAndEachBoxIsTiedToItsCaption)
     names.removeDuplicates();
     EXPECT_EQ(names.size(), all);
 
-    // A coefficient by the term after it, a constant by "=0", X, Y, Z of the system by the
-    // caption before them; the other results by the solve button beside them, in their names.
-    const QString eq = QStringLiteral("=0");
-    const std::vector<std::pair<TextBox*, QString>> captions = {
-        {w->Text1, "X+"},   {w->Text2, eq},     {w->Text3, ""},     {w->Text4, "X²+"},  {w->Text5, "X+"},
-        {w->Text6, eq},     {w->Text7, ""},     {w->Text8, ""},     {w->Text10, "X+"},  {w->Text11, eq},
-        {w->Text12, ""},    {w->Text13, "X+"},  {w->Text14, "Y+"},  {w->Text15, "Z"},   {w->Text9, eq},
-        {w->Text16, "X+"},  {w->Text17, "Y+"},  {w->Text18, "Z"},   {w->Text25, eq},    {w->Text19, "X+"},
-        {w->Text20, "Y+"},  {w->Text21, "Z"},   {w->Text26, eq},    {w->Text22, "X="},  {w->Text23, "Y="},
-        {w->Text24, "Z="},
+    // A screen reader says a box's caption in place of its name when the caption is tied to
+    // it, and the captions ("X+", "=0") repeat: no box has one, each is heard by its name.
+    const std::vector<std::pair<TextBox*, const char*>> spoken = {
+        {w->Text1, "一元一次方程 X 的系数"},   {w->Text2, "一元一次方程 常数项"},     {w->Text3, "一元一次方程 X"},
+        {w->Text4, "一元二次方程 X² 的系数"},  {w->Text5, "一元二次方程 X 的系数"},   {w->Text6, "一元二次方程 常数项"},
+        {w->Text7, "一元二次方程 X1"},         {w->Text8, "一元二次方程 X2"},         {w->Text10, "不完全三次方程 X 的系数"},
+        {w->Text11, "不完全三次方程 常数项"},  {w->Text12, "不完全三次方程 X"},       {w->Text13, "方程组 第1个方程 X 的系数"},
+        {w->Text14, "方程组 第1个方程 Y 的系数"}, {w->Text15, "方程组 第1个方程 Z 的系数"}, {w->Text9, "方程组 第1个方程 常数项"},
+        {w->Text16, "方程组 第2个方程 X 的系数"}, {w->Text17, "方程组 第2个方程 Y 的系数"}, {w->Text18, "方程组 第2个方程 Z 的系数"},
+        {w->Text25, "方程组 第2个方程 常数项"},   {w->Text19, "方程组 第3个方程 X 的系数"}, {w->Text20, "方程组 第3个方程 Y 的系数"},
+        {w->Text21, "方程组 第3个方程 Z 的系数"}, {w->Text26, "方程组 第3个方程 常数项"},   {w->Text22, "方程组 X"},
+        {w->Text23, "方程组 Y"},                 {w->Text24, "方程组 Z"},
     };
-    for (const auto& [box, caption] : captions) {
-        QStringList tied;
+    for (const auto& [box, name] : spoken) {
+        EXPECT_EQ(testing::SpokenName(box), QString::fromUtf8(name)) << box->objectName().toStdString();
         for (QLabel* label : w->findChildren<QLabel*>())
-            if (label->buddy() == box) tied << label->text();
-        EXPECT_EQ(tied, caption.isEmpty() ? QStringList{} : QStringList{caption}) << box->objectName().toStdString();
+            EXPECT_NE(label->buddy(), box) << box->objectName().toStdString() << " " << label->text().toStdString();
     }
 }
 
@@ -603,6 +604,37 @@ TEST_F(Equation, TheCloseBoxClosesOnlyThisWindow)
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(toolsShown, 0);
+}
+
+// Each solve says its roots as they are written, each with its panel and name; a refusal
+// says nothing of its own (its message box speaks for it).
+TEST_F(Equation, EachSolveSaysItsRootsByName)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    w->show();
+    const struct {
+        const char* panel;
+        std::vector<TextBox*> boxes;
+        QStringList typed;
+        QPushButton* solve;
+        QStringList heard;
+    } cases[] = {
+        {"linear", Linear(), {"2", "-4"}, w->Command1, {"equation: 一元一次方程 X = 2."}},
+        {"linear without X", Linear(), {"0", "1"}, w->Command1, {}},
+        {"quadratic", Quadratic(), {"1", "-5", "6"}, w->Command2, {"equation: 一元二次方程 X1 = 3.，一元二次方程 X2 = 2."}},
+        {"quadratic with complex roots", Quadratic(), {"1", "0", "1"}, w->Command2,
+         {"equation: 一元二次方程 X1 = 0 + 1 i，一元二次方程 X2 = 0 - 1 i"}},
+        {"cubic", Cubic(), {"-7", "6"}, w->Command3, {"equation: 不完全三次方程 X = 2.；1.；-3."}},
+        {"system of two", System(), {"1", "1", "0", "-3", "1", "-1", "0", "-1"}, w->Command4,
+         {"equation: 方程组 X = 2.，方程组 Y = 1."}},
+    };
+    for (const auto& c : cases) {
+        Type(c.boxes, c.typed);
+        said.Heard();
+        c.solve->click();
+        EXPECT_EQ(said.Heard(), c.heard) << c.panel;
+    }
 }
 
 }  // namespace

@@ -272,8 +272,9 @@ TEST_F(MathtableTest, KeyboardReachesEveryButtonAndAScreenReaderHearsTheTable)
     OpenTable();
     Control("Command1")->click();
     EXPECT_TRUE(UnnamedFocusableControls(w).isEmpty()) << UnnamedFocusableControls(w).join(", ").toStdString();
-    const std::vector<QWidget*> expected = {Text1(), Control("Command1"), Control("Command2"), Control("Command3"),
-                                            Control("Command4"), Control("Command5")};
+    // The printed lines come right after the box whose number they show.
+    const std::vector<QWidget*> expected = {Text1(), w->Surface(), Control("Command1"), Control("Command2"),
+                                            Control("Command3"), Control("Command4"), Control("Command5")};
     EXPECT_EQ(w->Tabs().Stops(), expected);
     // Enter presses the focused button.
     Control("Command3")->setFocus();
@@ -314,6 +315,49 @@ TEST_F(MathtableTest, AScreenReaderReadsTheTableLineByLineAndHearsEachReprintOnc
         lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).remove('\n');
     EXPECT_EQ(lines, Printed());
     EXPECT_EQ(lines.front(), "       1 / -2 =-0.5 ");
+}
+
+// From the keyboard: Tab reaches the lines, and the arrow, Home and End keys move a caret
+// through them that a screen reader follows, reading the line it comes to.
+TEST_F(MathtableTest, TheKeysMoveACaretLineByLineThatAReprintPutsBackAtTheStart)
+{
+    MathtableForm* w = OpenTable();
+    QTest::keyClicks(Text1(), "2");
+    QCoreApplication::processEvents();
+    const QStringList lines = Printed();
+    ASSERT_GE(lines.size(), 3);
+    auto lineStart = [&lines](int n) {
+        int offset = 0;
+        for (int i = 0; i < n; ++i) offset += int(lines[i].size()) + 1;
+        return offset;
+    };
+    PrintSurface* surface = w->Surface();
+    EXPECT_EQ(surface->focusPolicy(), Qt::StrongFocus);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(surface)->textInterface();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int caret;
+    } steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, lineStart(1)},
+        {Qt::Key_Down, Qt::NoModifier, lineStart(2)},
+        {Qt::Key_Right, Qt::NoModifier, lineStart(2) + 1},
+        {Qt::Key_Up, Qt::NoModifier, lineStart(1) + 1},
+        {Qt::Key_End, Qt::NoModifier, lineStart(2) - 1},
+        {Qt::Key_Home, Qt::NoModifier, lineStart(1)},
+        {Qt::Key_Left, Qt::NoModifier, lineStart(1) - 1},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_End, Qt::ControlModifier, int(lines.join('\n').size())},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(surface, step.key, step.modifiers);
+        EXPECT_EQ(text->cursorPosition(), step.caret) << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    }
+    Text1()->selectAll();
+    QTest::keyClicks(Text1(), "3");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->cursorPosition(), 0);
 }
 
 // At the design size the lines that fit stay as they are; a longer line widens the window

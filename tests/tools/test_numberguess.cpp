@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace suite::tools {
 namespace {
@@ -774,6 +775,41 @@ TEST_F(GuessFixture, AClosingAskedForDuringAMessageWaitsUntilTheBoxIsGone)
     EXPECT_FALSE(w->isVisible());
     Flush();
     EXPECT_FALSE(slot.IsLoaded());
+}
+
+}  // namespace
+}  // namespace suite::tools
+
+namespace suite::tools {
+namespace {
+
+// What the game says aloud at each step: the level and start messages, each guess's hint
+// and the bounds it leaves, the hurry warning once.
+TEST_F(GuessFixture, SaysEachMessageAndTheBoundsAGuessLeaves)
+{
+    suite::testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    said.Heard();
+    auto simple = [](const QString& text) { return "numberguess: " + text.simplified(); };
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        QStringList heard;
+    } steps[] = {
+        {"level 1", [this] { PickLevel(1); }, {simple(kGreeting1)}},
+        {"the range", [this] { Type("Text8", "1"); Type("Text9", "100"); }, {simple(kGoodLuck)}},
+        {"Start", [this] { QueueSecret(30, 1, 100); w->Command1_Click(); }, {simple(kGoodStart)}},
+        {"a guess far below", [this] { Guess("80"); }, {simple(kHintFar) + " 当前下限 1，当前上限 80"}},
+        {"a guess close below", [this] { Guess("25"); }, {simple(kHintAlmost) + " 当前下限 25，当前上限 80"}},
+        {"a guess out of the range", [this] { Guess("90"); }, {simple(kHintFar) + " 当前下限 25，当前上限 80"}},
+        {"a tick", [this] { Tick(); }, {}},
+        {"the hurry warning", [this] { Get("Text1")->setText("6"); Tick(); }, {simple(kHurry)}},
+        {"the next tick", [this] { Tick(); }, {}},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(said.Heard(), step.heard) << step.action;
+    }
 }
 
 }  // namespace

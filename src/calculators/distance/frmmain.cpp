@@ -2,6 +2,7 @@
 
 #include "calculators/shell/controls.h"
 #include "calculators/shell/line.h"
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
@@ -46,6 +47,9 @@ frmMain::frmMain(Platform& platform, QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
+    // Each result is said as it is computed.
+    for (QPushButton* compute : {Command1, Command2})
+        connect(compute, &QPushButton::clicked, this, [this] { Announce(Text10, QStringLiteral("d = ") + Text10->text()); });
 }
 
 void frmMain::Command1_Click()

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "calculators/shell/controls.h"
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
@@ -121,6 +122,10 @@ void frmMain::ShowSequence(SequenceTexts (*sequence)(double, double, double),
     boxes[2]->setText(r.n);
     boxes[3]->setText(r.sum);
     AppendPreview(r.preview);
+    // "等差数列 第5项 = 9，前5项和 = 25": what the boxes show, read together.
+    const QString kind = sequence == Arithmetic ? Command1->text() : Command2->text();
+    Announce(boxes[1], kind + QStringLiteral(" 第") + r.n + QStringLiteral("项 = ") + r.term + QStringLiteral("，前") +
+                           r.n + QStringLiteral("项和 = ") + r.sum);
 }
 
 void frmMain::Command3_Click()

@@ -2,6 +2,7 @@
 
 #include "calculators/shell/controls.h"
 #include "calculators/shell/line.h"
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
@@ -30,6 +31,10 @@ frmMain::frmMain(Platform& platform, QWidget* parent)
     Command1 = PlaceButton(*this, QStringLiteral("Command1"), QStringLiteral("OK"), 2550,
                            2400, 1200, 480);
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    // The reflected point is said as it is computed.
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Announce(Text6, QStringLiteral("对称点 x' = ") + Text6->text() + QStringLiteral("，y' = ") + Text7->text());
+    });
 
     for (TextBox* result : {Text6, Text7}) {
         result->setText(QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "common/announcer.h"
 #include "common/colour.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
@@ -111,6 +112,7 @@ void Form1::ShowResult(double value)
         return;
     }
     Text3_->setText(suite::NumberText(value));
+    suite::Announce(Text3_, kResultName + QStringLiteral(" = ") + Text3_->text());
 }
 
 }  // namespace tobrask

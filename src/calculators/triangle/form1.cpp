@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "common/announcer.h"
 #include "common/fonts.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -178,6 +179,13 @@ void Form1::Write(const SolutionTexts& t)
     for (int r = 0; r < 5; ++r) {
         for (int i = 0; i < 3; ++i) Show(rows_[r][i], (*byRow[r])[i]);
     }
+    // The window shows once the sides are in: it says its results then, in their order on
+    // screen, each with its caption.
+    QStringList said;
+    for (const auto& row : rows_)
+        for (QLabel* value : row) said << value->accessibleName();
+    for (QLabel* value : {Label11_, Label12_, Label10_}) said << value->accessibleName();
+    suite::AnnounceWhenActive(this, said.join(QStringLiteral("，")));
 }
 
 void Form1::Show(QLabel* value, const QString& text)

@@ -252,5 +252,20 @@ TEST(DistanceTruth, SeededDistancesAreWrittenAsTheTruthRoundedOnce)
     EXPECT_LT(undecided, checked / 1000);
 }
 
+// Each result is said as it is computed, with what it is.
+TEST_F(Distance, EachComputeSaysTheDistance)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    w->show();
+    const QString window = w->objectName() + QStringLiteral(": ");
+    Type({w->Text1, w->Text2, w->Text3, w->Text4}, {"0", "0", "3", "4"});
+    w->Command1->click();
+    EXPECT_EQ(said.Heard(), QStringList{window + QStringLiteral("d = 5")});
+    Type({w->Text5, w->Text6, w->Text7, w->Text8, w->Text9}, {"0", "0", "1", "0", "-2"});
+    w->Command2->click();
+    EXPECT_EQ(said.Heard(), QStringList{window + QStringLiteral("d = 2")});
+}
+
 }  // namespace
 }  // namespace suite::distance

@@ -438,5 +438,19 @@ TEST(PlacementScreens, TitleBarMustBeReachable)
     }
 }
 
+// Each sequence's term and sum are said as they are computed, read together.
+TEST_F(Dorvix, EachSequenceSaysItsTermAndSum)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    Window().show();
+    const QString window = w->objectName() + QStringLiteral(": ");
+    Type("1", "5", "2");
+    w->Command1->click();
+    EXPECT_EQ(said.Heard(), QStringList{window + QStringLiteral("等差数列 第5项 = 9，前5项和 = 25")});
+    w->Command2->click();
+    EXPECT_EQ(said.Heard(), QStringList{window + QStringLiteral("等比数列 第5项 = 16，前5项和 = 31")});
+}
+
 }  // namespace
 }  // namespace suite::dorvix

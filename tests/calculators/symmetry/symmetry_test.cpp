@@ -307,5 +307,16 @@ TEST(SymmetryTruth, SeededImagesAreWrittenAsTheTruthRoundedOnce)
     EXPECT_LT(undecided, checked / 1000);
 }
 
+// The reflected point is said as it is computed.
+TEST_F(Symmetry, OkSaysTheReflectedPoint)
+{
+    testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    w->show();
+    Type({"1", "0", "1", "-1", "0"});
+    w->Command1->click();
+    EXPECT_EQ(said.Heard(), QStringList{w->objectName() + QStringLiteral(": 对称点 x' = 0，y' = 1")});
+}
+
 }  // namespace
 }  // namespace suite::symmetry

@@ -424,5 +424,20 @@ TEST(TobraskCounting, NoFactorNoCountAndPastTheRangeAnInfinity)
     EXPECT_EQ(Combinations(1E300, 1), 1E300);
 }
 
+// A count is said as it is computed; a refusal says nothing of its own (its box speaks).
+TEST_F(TobraskWindow, EachCountIsSaidAsTheResult)
+{
+    suite::testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    window->show();
+    const QString prefix = window->objectName() + QStringLiteral(": ");
+    Press("2", "5", Pick::Permutation);
+    EXPECT_EQ(said.Heard(), QStringList{prefix + QStringLiteral("结果 = 20")});
+    Press("2", "5", Pick::Combination);
+    EXPECT_EQ(said.Heard(), QStringList{prefix + QStringLiteral("结果 = 10")});
+    Press("6", "5", Pick::Combination);
+    EXPECT_EQ(said.Heard(), QStringList{});
+}
+
 }  // namespace
 }  // namespace tobrask

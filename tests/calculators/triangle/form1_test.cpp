@@ -3,6 +3,7 @@
 #include "testkit/accessibility.h"
 #include "testkit/fakes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -290,6 +291,34 @@ TEST_F(TriangleAgain, YesEndsTheProgramWithTheWindowHiddenAndItsResultsUntouched
     EXPECT_EQ(shows.shows, 0);
     EXPECT_EQ(Text("Label10"), QStringLiteral("6"));
     EXPECT_EQ(Text("Label13"), QStringLiteral("3"));
+}
+
+// The results are said as the window becomes active, in their order on screen, each with
+// its caption; a new triangle's when the window comes back.
+TEST_F(TriangleWindow, TheResultsAreSaidAsTheWindowAppears)
+{
+    suite::testing::Announcements said;
+    ASSERT_TRUE(said.Listening());
+    Sides("3", "4", "5");
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    EXPECT_EQ(said.Heard(), QStringList{});
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &activate);
+    const QString prefix = window->objectName() + QStringLiteral(": ");
+    EXPECT_EQ(said.Heard(),
+              QStringList{prefix + QStringLiteral("边 Ⅰ = 3，边 Ⅱ = 4，边 Ⅲ = 5，角 Ⅰ = 36.87°，角 Ⅱ = 53.13°，角 Ⅲ = 90°，"
+                                                  "中线 Ⅰ = 4.27，中线 Ⅱ = 3.61，中线 Ⅲ = 2.5，角平分线 Ⅰ = 4.22，"
+                                                  "角平分线 Ⅱ = 3.35，角平分线 Ⅲ = 2.42，高线 Ⅰ = 4，高线 Ⅱ = 3，"
+                                                  "高线 Ⅲ = 2.4，外接圆半径 = 2.5，内切圆半径 = 1，面积 = 6")});
+    QCoreApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(said.Heard(), QStringList{}) << "once";
+    Sides("6", "8", "10");
+    Again();
+    QCoreApplication::sendEvent(window.get(), &activate);
+    const QStringList again = said.Heard();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again.front().startsWith(prefix + QStringLiteral("边 Ⅰ = 6，"))) << again.front().toStdString();
 }
 
 }  // namespace
