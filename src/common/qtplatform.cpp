@@ -15,7 +15,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace suite {
 
@@ -175,6 +178,16 @@ void QtSettingsStore::SaveAll(const QString& app, const QString& section, const 
 
 void QtProgramControl::EndProgram()
 {
+    // The program's own end is quick, but Qt's teardown of the sound output can wait forever
+    // when a cue has only just started (a program with no window that never ends). Whatever
+    // the teardown waits on, the process ends once the grace has passed.
+    static std::once_flag graceStarted;
+    std::call_once(graceStarted, [] {
+        std::thread([] {
+            std::this_thread::sleep_for(kEndGrace);
+            std::_Exit(0);
+        }).detach();
+    });
     if (QThread::currentThread()->loopLevel() > 0) {
         // Every window goes at once; the event loop returns without handling anything more.
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();

@@ -7,6 +7,7 @@
 #include "random.h"
 
 #include <QObject>
+#include <chrono>
 #include <memory>
 
 class QMessageBox;
@@ -73,6 +74,8 @@ private:
 
 class QtProgramControl final : public ProgramControl {
 public:
+    // How long the process may take to go after EndProgram before it is ended outright.
+    static constexpr std::chrono::milliseconds kEndGrace{2000};
     void EndProgram() override;
 };
 
