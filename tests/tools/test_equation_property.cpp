@@ -7,6 +7,8 @@
 #include "common/numbers.h"
 #include "tools/equationsolver.h"
 
+#include "testkit/seededdraw.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -24,13 +26,10 @@ constexpr int kCases = 200000;
 
 // Numbers as a learner types them and as a fuzzer finds them: zero, small whole numbers,
 // short decimals, ordinary magnitudes and the far ends of double range.
-class Draw {
+class Draw : public suite::testing::SeededDraw {
 public:
-    explicit Draw(std::uint64_t seed) : random_(seed) {}
+    using SeededDraw::SeededDraw;
 
-    int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double Unit() { return std::uniform_real_distribution<double>(0, 1)(random_); }
-    double Signed(double magnitude) { return Whole(0, 1) ? magnitude : -magnitude; }
     // sign · [1, 2) · 2^e for e between low and high.
     double Binary(int low, int high) { return Signed(std::ldexp(1 + Unit(), Whole(low, high))); }
 
@@ -50,9 +49,6 @@ public:
         for (;;)
             if (const double x = Coefficient(); x != 0) return x;
     }
-
-private:
-    std::mt19937_64 random_;
 };
 
 // Tells which drawn equation failed.

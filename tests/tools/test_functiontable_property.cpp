@@ -7,6 +7,8 @@
 #include "tools/precisefunctions.h"
 #include "tools/tablevalues.h"
 
+#include "testkit/seededdraw.h"
+
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
@@ -26,13 +28,10 @@ constexpr int kTrigonometryCases = 50000;
 const Quad kPiQ = M_PIq;
 
 // Numbers as a learner types them (whole numbers, short decimals) and as drawn doubles.
-class Draw {
+class Draw : public suite::testing::SeededDraw {
 public:
-    explicit Draw(std::uint64_t seed) : random_(seed) {}
+    using SeededDraw::SeededDraw;
 
-    int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    double Unit() { return std::uniform_real_distribution<double>(0, 1)(random_); }
-    double Signed(double magnitude) { return Whole(0, 1) ? magnitude : -magnitude; }
     // Uniform on [-limit, limit].
     double Uniform(double limit) { return Signed(limit * Unit()); }
     // sign · 10^e with e uniform between low and high.
@@ -48,9 +47,6 @@ public:
                               .arg(whole)
                               .arg(fraction, after, 10, QLatin1Char('0')));
     }
-
-private:
-    std::mt19937_64 random_;
 };
 
 std::string Of(double x)
