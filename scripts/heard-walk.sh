@@ -63,6 +63,16 @@ not_heard() {
   if [ -n "$line" ]; then echo "  HEARD, BUT SHOULD NOT: $line"; failures=$((failures + 1)); return 1; fi
   echo "  not heard, as it should: $1"
 }
+# After a message box closes: like heard, and the line must be the last one said, after the
+# window's title and focused control that Orca speaks as the window comes back, which would
+# otherwise talk over it.
+heard_last() {
+  heard "$1" "${2:-4}" || return 1
+  sleep 1
+  local last; last=$(said_since_mark | tail -1)
+  grep -qaE -- "$1" <<<"$last" && return 0
+  echo "  SPOKEN OVER BY: $last"; failures=$((failures + 1)); return 1
+}
 # How many lines matching REGEX were said since the mark.
 count_heard() { said_since_mark | grep -acE -- "$1"; }
 key() { xdotool key --delay 150 "$@"; }
@@ -170,7 +180,16 @@ walk_equation() {
   tab_to "^验算 一元一次方程 push button"
   mark; key space
   heard "计算正确"
-  key Return; sleep 1
+  mark; key Return; sleep 1
+  # Complex roots: a notice first, then the roots, said after the window is back from it.
+  # (The check button is off once used, so the focus may already be on the next box.)
+  said_since_mark | grep -qa "^一元二次方程 X² 的系数 text" || tab_to "^一元二次方程 X² 的系数 text"
+  type_text 1; key Tab; type_text 0; key Tab; type_text 1
+  tab_to "^X1= X2= 一元二次方程 push button"
+  mark; key Return
+  heard "^请注意：方程有两个共轭虚数根。$"
+  sleep 1; mark; key Return
+  heard_last "^一元二次方程 X1 = 0 \+ 1 i，一元二次方程 X2 = 0 - 1 i$"
   # The twelve boxes of the system, each by its own equation and term.
   tab_to "^方程组 第1个方程 X 的系数 text"
   local names=() values=(1 1 0 -3 1 -1 0 -1 0 0 1 -2)
@@ -251,6 +270,14 @@ walk_calculators() {
   tab_to "^OK push button"
   mark; key Return
   heard "^对称点 x' = 0，y' = 1$"
+  # No line: a box says so, then the point is reflected in x + y = 0, after the box.
+  tab_to "^直线方程：A text"
+  key ctrl+a; type_text 0; key Tab; key ctrl+a; type_text 0
+  tab_to "^OK push button"
+  mark; key Return
+  heard "^老兄！这不是直线方程！$"
+  sleep 1; mark; key Return
+  heard_last "^对称点 x' = 0，y' = -1$"
   stop
 
   echo "== Dorvix"

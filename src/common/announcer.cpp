@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -27,11 +28,18 @@ public:
     QString text;
 };
 
+// How long a text waits after the window is back before it is said: the window's title and
+// its focused control, which a screen reader speaks as the window returns, go first.
+constexpr int kSettleMs = 150;
+// How long it waits for the desktop to give the window back the focus it lost (a message box
+// closed); a program the learner left for another says it after that.
+constexpr int kFocusBackMs = 500;
+
 // Its status bar: a notification inside one is spoken without the word "notification".
 class Announcer : public QWidget {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget* window) : QWidget(window), notice_(new Notice(this))
+    explicit Announcer(QWidget* window) : QWidget(window), notice_(new Notice(this)), settle_(new QTimer(this))
     {
         setObjectName(QStringLiteral("announcer"));
         setGeometry(0, 0, 0, 0);
@@ -39,9 +47,12 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         notice_->hide();
         show();
+        settle_->setObjectName(QStringLiteral("settle"));
+        settle_->setSingleShot(true);
+        connect(settle_, &QTimer::timeout, this, &Announcer::SayWaiting);
         window->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-            if (focus && focus == this->window()->windowHandle() && !QApplication::activeModalWidget()) SayHeld();
+            if (focus && focus == this->window()->windowHandle() && !QApplication::activeModalWidget()) Back();
         });
     }
 
@@ -62,15 +73,25 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The window is made active before its focus is set: said here, the text comes
-        // between the window's title and its focused control.
-        if (watched == window() && event->type() == QEvent::WindowActivate) SayHeld();
+        if (watched != window()) return false;
+        // A message box coming over the window takes its activation; closed, the window is
+        // without it until the desktop gives it back.
+        if (event->type() == QEvent::WindowDeactivate) away_ = true;
+        if (event->type() == QEvent::WindowActivate) {
+            away_ = false;
+            Back();
+        }
         return false;
     }
-    void hideEvent(QHideEvent*) override
+    void hideEvent(QHideEvent* event) override
     {
         // Shown again with its window, the old notification would be said again.
         notice_->hide();
+        // Nor is what waited said to a window the learner closed.
+        if (!event->spontaneous()) {
+            waiting_.clear();
+            settle_->stop();
+        }
     }
 
 private:
@@ -81,25 +102,37 @@ private:
             // Blanks that lay a text out on screen are no pauses to a listener.
             if (!text.simplified().isEmpty()) texts << text.simplified();
         if (texts.isEmpty() || !window()->isVisible()) return;
-        // While a message box is over the window, or just after one closed (the window is
-        // active again but the desktop has not yet given it back the focus), a screen reader
-        // would speak the window's title over the text: the text waits until the window has
-        // the focus again and comes after its title. A minimised window is left on purpose
-        // and says it at once.
+        // While a message box is over the window, or just after one closed (the desktop has
+        // not yet given the window back the focus), a screen reader would speak the window's
+        // title and focused control over the text as the window comes back: the text waits
+        // until they are said. A minimised window is left on purpose and says it at once.
         const QWidget* modal = QApplication::activeModalWidget();
         const QWindow* focus = QGuiApplication::focusWindow();
-        const bool elsewhere = (modal && modal->window() != window()) || (focus && focus != window()->windowHandle());
-        if (elsewhere && !window()->isMinimized()) {
-            texts.prepend(whenActive_);
-            whenActive_ = texts.join(QLatin1Char(' ')).trimmed();
+        const bool boxOver = modal && modal->window() != window();
+        const bool elsewhere = boxOver || (focus && focus != window()->windowHandle());
+        if (window()->isMinimized() || !(elsewhere || away_ || !waiting_.isEmpty())) {
+            Show(texts.join(QLatin1Char(' ')));
             return;
         }
-        Show(texts.join(QLatin1Char(' ')));
+        waiting_ << texts;
+        if (!elsewhere && !settle_->isActive()) settle_->start(kFocusBackMs);
     }
 
-    void SayHeld()
+    // The window is active again: what it is about goes between its title and its focused
+    // control; what waited, after both.
+    void Back()
     {
         if (!whenActive_.isEmpty()) Show(std::exchange(whenActive_, QString()));
+        if (!waiting_.isEmpty()) settle_->start(kSettleMs);
+    }
+
+    void SayWaiting()
+    {
+        if (waiting_.isEmpty() || !window()->isVisible()) return;
+        // Another box came meanwhile: the text waits until the window is back from it.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->window() != window()) return;
+        Show(std::exchange(waiting_, {}).join(QLatin1Char(' ')));
     }
 
     void Show(const QString& text)
@@ -110,8 +143,11 @@ private:
     }
 
     Notice* notice_;
+    QTimer* settle_;
     std::vector<std::pair<QPointer<QObject>, QString>> pending_;
     QString whenActive_;
+    QStringList waiting_;
+    bool away_ = false;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -151,6 +187,11 @@ void Announce(QObject* speaker, const QString& text)
 }
 
 void AnnounceWhenActive(QWidget* window, const QString& text) { AnnouncerOf(window->window())->SayWhenActive(text); }
+
+void ListenFromNow(QWidget* window)
+{
+    if (window) AnnouncerOf(window->window());
+}
 
 }  // namespace suite
 

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "announcer.h"
 #include "modalscope.h"
 
 namespace suite {
@@ -8,6 +9,7 @@ MsgAnswer Dialogs::MessageBox(QWidget* asker, const QString& text, MsgButtons bu
                               const QString& title)
 {
     const ModalScope wait(asker);
+    ListenFromNow(asker);
     return ShowMessageBox(asker, text, buttons, icon, title);
 }
 
@@ -15,6 +17,7 @@ QString Dialogs::InputBox(QWidget* asker, const QString& prompt, const QString& 
                           const QString& defaultText)
 {
     const ModalScope wait(asker);
+    ListenFromNow(asker);
     return ShowInputBox(asker, prompt, title, defaultText);
 }
 
