@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kClientWidth = 6015;
 constexpr int kClientHeight = 6450;
+// Design tops of the input row (prompt, box and the four short buttons) and of the restore
+// button below it; a table longer than the window moves both down.
+constexpr int kInputRowTop = 5460;
+constexpr int kRestoreTop = 5940;
 
 const char kPiText[] =
     "3.1415926535897932384626433832795028841971693993751058209749445923078164062862089986280348253421170679";
@@ -92,7 +96,7 @@ MathtableForm::MathtableForm(Platform& platform, std::function<void()> showTools
     Label1->setFont(NamedFont(QStringLiteral("Arial Narrow"), 14.25, true));
     SetTextColor(Label1, BgrColor(0x404040));
 
-    Label2 = PlaceLabel(Client(), Prompt(), 120, 5460, 2535, 375);
+    Label2 = PlaceLabel(Client(), Prompt(), 120, kInputRowTop, 2535, 375);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(NamedFont(QStringLiteral("Arial Narrow"), 12, true));
     SetTextColor(Label2, BgrColor(0xFF0000));
@@ -100,7 +104,7 @@ MathtableForm::MathtableForm(Platform& platform, std::function<void()> showTools
 
     Text1 = new TextBox(Client());
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(120, 5460, 2535, 375));
+    Text1->setGeometry(TwipsRect(120, kInputRowTop, 2535, 375));
     Text1->setText(QStringLiteral("9"));
     Text1->setVisible(false);
     Text1->setAccessibleName(Prompt().trimmed());
@@ -118,11 +122,11 @@ MathtableForm::MathtableForm(Platform& platform, std::function<void()> showTools
         b->setVisible(false);
         return b;
     };
-    Command1 = button("Command1", QStringLiteral("π"), 2775, 5460, 735);
-    Command2 = button("Command2", QStringLiteral("e"), 3570, 5460, 735);
-    Command3 = button("Command3", QStringLiteral("Me"), 4365, 5460, 735);
-    Command4 = button("Command4", QStringLiteral("Bye"), 5160, 5460, 735);
-    Command5 = button("Command5", QStringLiteral("还原为常规窗体"), 120, 5940, 2535);
+    Command1 = button("Command1", QStringLiteral("π"), 2775, kInputRowTop, 735);
+    Command2 = button("Command2", QStringLiteral("e"), 3570, kInputRowTop, 735);
+    Command3 = button("Command3", QStringLiteral("Me"), 4365, kInputRowTop, 735);
+    Command4 = button("Command4", QStringLiteral("Bye"), 5160, kInputRowTop, 735);
+    Command5 = button("Command5", QStringLiteral("还原为常规窗体"), 120, kRestoreTop, 2535);
     // The short captions say to a screen reader what the buttons do, as the window says it
     // to a sighted learner by what follows a press.
     Command1->setAccessibleName(QStringLiteral("π：填入圆周率"));
@@ -192,7 +196,6 @@ void MathtableForm::FitRows()
 {
     // The rows a line too long for the screen goes on to push the input row down by as
     // much; the window grows to keep it in view, unless already tall enough.
-    constexpr int kInputRowTop = 5460, kRestoreTop = 5940;
     const int overflow = std::max(0, surface_->PrintedHeight() - TwipsToPixels(kInputRowTop));
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Text1, Command1, Command2, Command3, Command4})
         w->move(w->x(), TwipsToPixels(kInputRowTop) + overflow);
