@@ -178,9 +178,9 @@ void QtSettingsStore::SaveAll(const QString& app, const QString& section, const 
 
 void QtProgramControl::EndProgram()
 {
-    // The program's own end is quick, but Qt's teardown of the sound output can wait forever
-    // when a cue has only just started (a program with no window that never ends). Whatever
-    // the teardown waits on, the process ends once the grace has passed.
+    // Now and then an exit just after start-up took every window away but the process never
+    // ended, still waiting in Qt (its exit cue had only just started). Whatever it waits on,
+    // the process ends once the grace has passed.
     static std::once_flag graceStarted;
     std::call_once(graceStarted, [] {
         std::thread([] {

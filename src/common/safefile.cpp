@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
